@@ -1,0 +1,1 @@
+// CMake wants a source file in every target, also in one that only carries a precompiled header.
