@@ -13,7 +13,7 @@ namespace kelmar {
 struct Vertex {
     Vec3 position{0};
     Vec3 normal = UP;
-    /// Baked shading included.
+    /// Baked shading included. For what alpha means, see `Blend`.
     Color32 color;
 };
 
@@ -39,6 +39,8 @@ struct SubMesh {
 
 /// Indexed, vertex-coloured triangles. The front of (a, b, c) is the side that `Cross(b - a, c - a)` points to.
 struct Mesh {
+    static constexpr size_t MAX_BONES = 72;
+
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     /// Empty when all triangles share one material.
@@ -46,6 +48,10 @@ struct Mesh {
     /// One for each vertex, or empty for a rigid mesh.
     std::vector<SkinWeights> skin;
     std::vector<MeshBone> bones;
+    /// One for each vertex, in 0..1 from the upper left corner of the material's picture. Without them a picture is
+    /// projected along the axis nearest to each normal, one repeat to the metre.
+    std::vector<Vec2> uvs;
+    std::string name;
 
     size_t TriangleCount() const { return indices.size() / 3; }
 

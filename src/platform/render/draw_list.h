@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/resources.h"
+#include "platform/render/drawable.h"
+
+namespace kelmar {
+
+struct Picture;
+
+struct FlatVertex {
+    Vec2 position{0};
+    /// In the picture's pixels, from its upper left corner, so that it stays right when an atlas grows.
+    Vec2 texel{0};
+    /// Multiplies the picture.
+    Color32 color;
+};
+
+/// Flat triangles, blended over each other in the order added, whichever way they wind. Neighbours with the same
+/// picture and clip rectangle are drawn as one batch.
+class DrawList {
+public:
+    struct Batch {
+        Asset<Picture> picture;
+        uint64_t revision = 0;
+        std::optional<Rect> clip;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    /// Back to no triangles, no picture and no clipping; keeps its memory.
+    void Clear();
+
+    /// For what is added next; null draws plain colours, which is much cheaper. A picture that changes in place, such
+    /// as the glyph atlas, comes with a higher `revision` after each change.
+    void SetPicture(Asset<Picture> picture, uint64_t revision = 0);
+    /// For what is added next, in the list's own units.
+    void SetClip(std::optional<Rect> clip);
+
+    /// `triangles` holds three indices into `corners` for each.
+    void AddTriangles(std::span<const FlatVertex> corners, std::span<const uint32_t> triangles);
+    /// The corners in order round its edge.
+    void AddQuad(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c, const FlatVertex& d);
+    /// `texels.min` is the upper left corner of the part of the picture that fills `area`.
+    void AddRect(const Rect& area, Color32 color, const Rect& texels = {});
+
+    const std::vector<FlatVertex>& Vertices() const { return vertices; }
+    const std::vector<uint32_t>& Indices() const { return indices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    std::vector<FlatVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+    Batch next;
+};
+
+/// Shows a draw list in the world: a sign, a name tag, any 3D text. It lies in its object's xy plane and reads the
+/// right way round for a camera that looks along the object's forward axis. It is fogged and hidden by what stands
+/// before it, takes no light, and is not clipped.
+class DrawListRenderer final : public Drawable {
+public:
+    void Submit(RenderQueue& queue) override;
+
+    /// Fills an empty list, each time that a camera sees `area`.
+    std::function<void(DrawList&)> paint;
+    /// What `paint` stays within, in the list's units.
+    Rect area;
+    /// Before the object's own scale.
+    float metresPerUnit = 1;
+
+private:
+    DrawList list;
+};
+
+} // namespace kelmar

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/core/event.h"
+#include "platform/core/picture.h"
+#include "platform/render/atmosphere.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/mesh_combining.h"
+#include "platform/render/photo.h"
+
+namespace kelmar {
+
+class Light;
+class Terrain;
+class Window;
+
+/// What the cameras drew for the last frame or photograph.
+struct RenderStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the running cameras at `Screen::Resolution`, then the overlay at the window's own size, and presents the
+/// frame. Without a window it draws nothing, and its pictures are transparent and of the size asked for.
+class Renderer : public Referable {
+public:
+    static constexpr int LOWEST_QUALITY = 0;
+    static constexpr int HIGHEST_QUALITY = 3;
+
+    /// `window` may be null. A shader that the driver refuses is a `FatalError`.
+    Renderer(World& world, Screen& screen, Window* window);
+    ~Renderer();
+
+    bool CanDraw() const { return painter != nullptr; }
+
+    int Quality() const { return quality; }
+    /// Clamped. Lower levels shorten the visible ranges; the highest smooths edges.
+    void SetQuality(int level);
+
+    /// The whole frame with the overlay, drawn now, at the window's size.
+    Picture CaptureFrame();
+    /// The world, without the overlay.
+    Picture Photograph(const PhotoSetup& setup);
+    /// Only these meshes, which need not be in the world: an item's icon.
+    Picture Photograph(const PhotoSetup& setup, std::span<const PlacedMesh> meshes);
+
+    const RenderStatistics& Statistics() const { return statistics; }
+
+    Atmosphere atmosphere;
+    /// While false, frames are neither drawn nor presented; pictures can still be asked for.
+    bool drawsFrames = true;
+    /// Raised for each frame that is drawn, to fill the overlay: window pixels, from the lower left corner.
+    Event<DrawList&> OnOverlay;
+    /// The point and the normal of the ground at most `reach` metres below `from`, for the shadows of figures that
+    /// do not stand on the terrain. Without it they lie at the figure's feet.
+    std::function<std::optional<Ray>(Vec3 from, float reach)> findGround;
+
+private:
+    friend class Camera;
+    friend class Drawable;
+    friend class Light;
+
+    struct Painter;
+
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
+    void DrawFrame();
+
+    World& world;
+    Screen& screen;
+    Window* window;
+    int quality = HIGHEST_QUALITY;
+    std::vector<Drawable*> drawables;
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    RenderStatistics statistics;
+    std::unique_ptr<Painter> painter;
+};
+
+} // namespace kelmar
