@@ -12,12 +12,13 @@
 
 namespace kelmar {
 
+class GlyphAtlas;
 struct Picture;
 
 struct FlatVertex {
     Vec2 position{0};
-    /// In the picture's pixels, from its upper left corner, so that it stays right when an atlas grows.
-    Vec2 texel{0};
+    /// In 0..1 from the picture's upper left corner.
+    Vec2 uv{0};
     /// Multiplies the picture.
     Color32 color;
 };
@@ -28,7 +29,7 @@ class DrawList {
 public:
     struct Batch {
         Asset<Picture> picture;
-        uint64_t revision = 0;
+        const GlyphAtlas* glyphs = nullptr;
         std::optional<Rect> clip;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
@@ -37,9 +38,10 @@ public:
     /// Back to no triangles, no picture and no clipping; keeps its memory.
     void Clear();
 
-    /// For what is added next; null draws plain colours, which is much cheaper. A picture that changes in place, such
-    /// as the glyph atlas, comes with a higher `revision` after each change.
-    void SetPicture(Asset<Picture> picture, uint64_t revision = 0);
+    /// For what is added next; null draws plain colours, which is much cheaper.
+    void SetPicture(Asset<Picture> picture);
+    /// In place of a picture: white, with the atlas's coverage as alpha. It is read once the list is complete.
+    void SetGlyphs(const GlyphAtlas& glyphs);
     /// For what is added next, in the list's own units.
     void SetClip(std::optional<Rect> clip);
 
@@ -47,8 +49,8 @@ public:
     void AddTriangles(std::span<const FlatVertex> corners, std::span<const uint32_t> triangles);
     /// The corners in order round its edge.
     void AddQuad(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c, const FlatVertex& d);
-    /// `texels.min` is the upper left corner of the part of the picture that fills `area`.
-    void AddRect(const Rect& area, Color32 color, const Rect& texels = {});
+    /// `uv` holds the picture's coordinates at `area.min` and at `area.max`; by default the whole of it, upright.
+    void AddRect(const Rect& area, Color32 color, const Rect& uv = {{0, 1}, {1, 0}});
 
     const std::vector<FlatVertex>& Vertices() const { return vertices; }
     const std::vector<uint32_t>& Indices() const { return indices; }
