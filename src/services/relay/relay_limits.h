@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+namespace kelmar::services {
+
+/// What one relay takes. A client that sends more than its share is dropped.
+struct RelayLimits {
+    int connections = 1000;
+    int connectionsPerAddress = 32;
+    int rooms = 500;
+    int playersPerRoom = 16;
+    /// Seconds in which a new connection must say who it is.
+    double helloSeconds = 10;
+
+    /// Instantiated objects that one room holds, and that one player owns.
+    int objectsPerRoom = 4096;
+    int objectsPerPlayer = 256;
+    /// Of instantiations and buffered calls. These outlive their senders, so a room that holds its fill takes no
+    /// more players.
+    size_t bufferedBytesPerPlayer = 1 << 20;
+    size_t bufferedBytesPerRoom = 2 << 20;
+    /// Of one room's or one player's properties.
+    size_t propertyBytes = 2048;
+
+    double bytesPerSecond = 128 << 10;
+    double burstBytes = 1 << 20;
+};
+
+} // namespace kelmar::services
