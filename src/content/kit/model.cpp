@@ -115,7 +115,8 @@ Model& Model::Add(const Model& other, const Placement& placement) {
             {transform * Vec4(vertex.position, 1), glm::normalize(normalTransform * vertex.normal), vertex.color});
     if (!skeleton.empty()) skin.resize(vertices.size(), Resolve({}));
 
-    const std::array<size_t, 3> order = Mirrors(transform) ? std::array<size_t, 3>{0, 2, 1} : std::array<size_t, 3>{0, 1, 2};
+    const std::array<size_t, 3> order =
+        Mirrors(transform) ? std::array<size_t, 3>{0, 2, 1} : std::array<size_t, 3>{0, 1, 2};
     int subMesh = context.subMesh;
     for (const std::vector<uint32_t>& run : other.indices) {
         std::vector<uint32_t>& out = IndicesOf(subMesh++);
