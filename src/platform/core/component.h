@@ -28,7 +28,7 @@ public:
     /// Removes this component, not its object, at the end of the frame.
     void DestroyComponent();
     /// Also true while its object awaits destruction.
-    bool IsAwaitingDestruction() const { return doomed; }
+    bool IsAwaitingDestruction() const;
 
     /// Runs `routine` to its first wait. It goes on while this component is disabled or its object inactive, and
     /// ends when either is asked to be destroyed.
@@ -83,9 +83,10 @@ private:
     bool running = false;
     bool created = false;
     bool started = false;
-    bool doomed = false;
+    bool destroyRequested = false;
     /// Its tree is still being built.
     bool held = false;
+    bool ended = false;
     bool watchesPlacement = false;
 };
 

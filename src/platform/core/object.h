@@ -160,10 +160,18 @@ private:
     template <class T>
     static constexpr uint8_t OverriddenCallbacks() {
         using Base = void (Component::*)();
-        constexpr bool noFirstFrame = requires { requires std::same_as<decltype(&T::OnFirstFrame), Base>; };
-        constexpr bool noPhysicsStep = requires { requires std::same_as<decltype(&T::OnPhysicsStep), Base>; };
-        constexpr bool noFrame = requires { requires std::same_as<decltype(&T::OnFrame), Base>; };
-        constexpr bool noLateFrame = requires { requires std::same_as<decltype(&T::OnLateFrame), Base>; };
+        constexpr bool noFirstFrame = requires {
+            requires std::same_as<decltype(&T::OnFirstFrame), Base>;
+        };
+        constexpr bool noPhysicsStep = requires {
+            requires std::same_as<decltype(&T::OnPhysicsStep), Base>;
+        };
+        constexpr bool noFrame = requires {
+            requires std::same_as<decltype(&T::OnFrame), Base>;
+        };
+        constexpr bool noLateFrame = requires {
+            requires std::same_as<decltype(&T::OnLateFrame), Base>;
+        };
         return (noFirstFrame ? 0 : Component::FIRST_FRAME) | (noPhysicsStep ? 0 : Component::PHYSICS_STEP) |
                (noFrame ? 0 : Component::FRAME) | (noLateFrame ? 0 : Component::LATE_FRAME);
     }
@@ -193,6 +201,8 @@ private:
     bool hasPlacementWatcher = false;
     bool activeSelf = true;
     bool activeInTree = true;
+    bool destroyRequested = false;
+    /// Its own destruction, or a parent's, was requested.
     bool doomed = false;
     bool kept = false;
     /// Part of a scene that is still loading: inactive, and hidden from searches.

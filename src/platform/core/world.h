@@ -173,6 +173,7 @@ private:
     [[noreturn]] static void ThrowMissingSystem(const std::type_info& type);
     void AddSystem(size_t slot, std::shared_ptr<void> system);
     std::vector<Component*> FindComponents(bool (*matches)(const Component&), Search search, size_t limit) const;
+    void CopyTree(const Object& source, Object& copy);
     void AdvanceTime();
     void RunPhysicsSteps();
     void Run(Phase phase);
