@@ -15,12 +15,8 @@
 // or, on a pistol, round the right hand.
 //
 // The sight line runs along +z at x = 0, from "AimEye" through "RearSight" and over the tip of the front sight, and
-// nothing stands in it but a scope. The eye is 0.1 to 0.2 m behind a long gun's rear sight and 0.36 m behind a
+// nothing stands in it but a scope. The eye is 0.15 m or more behind a long gun's rear sight and 0.36 m behind a
 // pistol's; a camera there needs a near plane of 0.03 m or less.
-//
-// In the hands a weapon's root is never turned: it lies at `heldPosition` below its anchor. A slot's anchor has the
-// body's axes and marks where the weapon's middle hangs: both primary anchors between the shoulder blades, 0.17 m
-// behind the spine; the pistol's beside the right thigh; the knife's beside the left hip.
 
 namespace kelmar {
 struct Mesh;
@@ -47,8 +43,8 @@ struct WeaponModel {
     Vec3 rearSight{0};
     Placement rightGrip;
     Placement leftGrip;
-    /// Ahead of the anchor by as much as the stock is longer than usual, so that every butt meets the shoulder.
-    Vec3 heldPosition{0};
+    /// The middle of what rests against the shoulder.
+    Vec3 butt{0};
     Bounds bounds;
 };
 
