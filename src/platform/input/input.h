@@ -112,7 +112,52 @@ public:
     bool IsMouseCaptured() const { return captureAllowed && !freedByPlayer; }
 
 private:
-    // STATE
+    /// Changes at most once a frame, so that the shortest press is seen.
+    class Switch {
+    public:
+        void Report(bool state) {
+            if (state != Reported()) ++pendingChanges;
+        }
+        bool Reported() const { return down != (pendingChanges % 2 == 1); }
+        void Advance();
+
+        bool down = false;
+        bool changed = false;
+
+    private:
+        int pendingChanges = 0;
+    };
+
+    struct Finger {
+        Switch contact;
+        Vec2 reportedPosition{0};
+        Vec2 pressedAt{0};
+        Vec2 position{0};
+    };
+
+    void BeginFrame();
+    void AdvanceFingers();
+
+    const Screen& screen;
+    std::map<Key, Switch> keys;
+    std::map<MouseButton, Switch> mouseButtons;
+    std::map<PadButton, Switch> padButtons;
+    std::map<PadButton, Switch> screenButtons;
+    std::array<Vec2, 2> padSticks{};
+    std::array<Vec2, 2> screenSticks{};
+    std::vector<std::string> gamepadNames;
+    std::map<int, Finger> fingers;
+    std::vector<Touch> pointers;
+    std::vector<Keystroke> typed;
+    std::vector<Keystroke> pendingTyped;
+    Vec2 mousePosition{0};
+    Vec2 mouseDelta{0};
+    Vec2 pendingMouseDelta{0};
+    float wheel = 0;
+    float pendingWheel = 0;
+    bool typing = false;
+    bool captureAllowed = false;
+    bool freedByPlayer = false;
 };
 
 } // namespace kelmar

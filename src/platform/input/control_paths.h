@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/core/math.h"
+
+namespace kelmar {
+
+class Input;
+
+/// What reads the control at a path such as "<Keyboard>/w", "<Mouse>/leftButton" or "<Gamepad>/dpad/up"; a button
+/// reads as (1, 0) while it is down. An unknown path is a `FatalError`.
+std::function<Vec2()> ControlAt(const Input& input, std::string_view path);
+
+} // namespace kelmar
