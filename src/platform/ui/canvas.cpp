@@ -7,7 +7,9 @@
 namespace kelmar::ui {
 namespace {
 
-UiSystem& SystemOf(const Component& component) { return component.GetWorld().Use<UiSystem>(); }
+UiSystem& SystemOf(const Component& component) {
+    return component.GetWorld().Use<UiSystem>();
+}
 
 } // namespace
 
@@ -16,16 +18,22 @@ float Canvas::PixelsPerUnit() const {
     return std::min(ratio.x, ratio.y);
 }
 
-Vec2 Canvas::SizeInUnits() const { return SystemOf(*this).GetScreen().NativeSize().ToVec2() / PixelsPerUnit(); }
+Vec2 Canvas::SizeInUnits() const {
+    return SystemOf(*this).GetScreen().NativeSize().ToVec2() / PixelsPerUnit();
+}
 
 void Canvas::OnAttach() {
     Element::OnAttach();
     GetRectangle().canvas = this;
 }
 
-void Canvas::OnEnable() { SystemOf(*this).canvases.emplace_back(this); }
+void Canvas::OnEnable() {
+    SystemOf(*this).canvases.emplace_back(this);
+}
 
-void Canvas::OnDisable() { std::erase(SystemOf(*this).canvases, Ref<Canvas>(this)); }
+void Canvas::OnDisable() {
+    std::erase(SystemOf(*this).canvases, Ref<Canvas>(this));
+}
 
 void CanvasGroup::SetIgnoresParentGroups(bool state) {
     independent = state;
@@ -39,12 +47,20 @@ void CanvasGroup::OnAttach() {
     GetRectangle().group = this;
 }
 
-void NeedsPointer::OnEnable() { SystemOf(*this).pointerScreens.emplace_back(GetRectangle()); }
+void NeedsPointer::OnEnable() {
+    SystemOf(*this).pointerScreens.emplace_back(GetRectangle());
+}
 
-void NeedsPointer::OnDisable() { std::erase(SystemOf(*this).pointerScreens, Ref<Rectangle>(GetRectangle())); }
+void NeedsPointer::OnDisable() {
+    std::erase(SystemOf(*this).pointerScreens, Ref<Rectangle>(GetRectangle()));
+}
 
-void PlayedWithMouse::OnEnable() { SystemOf(*this).mouseScreens.emplace_back(GetRectangle()); }
+void PlayedWithMouse::OnEnable() {
+    SystemOf(*this).mouseScreens.emplace_back(GetRectangle());
+}
 
-void PlayedWithMouse::OnDisable() { std::erase(SystemOf(*this).mouseScreens, Ref<Rectangle>(GetRectangle())); }
+void PlayedWithMouse::OnDisable() {
+    std::erase(SystemOf(*this).mouseScreens, Ref<Rectangle>(GetRectangle()));
+}
 
 } // namespace kelmar::ui

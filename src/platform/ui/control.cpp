@@ -16,8 +16,12 @@ void Control::OnAttach() {
     GetRectangle().control = this;
 }
 
-void Control::OnPointerDown(const Pointer& /*pointer*/) { ++fingersDown; }
+void Control::OnPointerDown(const Pointer& /*pointer*/) {
+    ++fingersDown;
+}
 
-void Control::OnPointerUp(const Pointer& /*pointer*/) { --fingersDown; }
+void Control::OnPointerUp(const Pointer& /*pointer*/) {
+    --fingersDown;
+}
 
 } // namespace kelmar::ui

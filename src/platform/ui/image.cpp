@@ -52,7 +52,7 @@ public:
     }
 
     void AddHardEdgedBox(Color color) {
-        for (const Vec2 corner : CORNERS) AddVertex(box.Center() + corner * half, color);
+        for (const Vec2& corner : CORNERS) AddVertex(box.Center() + corner * half, color);
         indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
     }
 
@@ -88,7 +88,7 @@ private:
         const float stepAngle = PI / 2 / static_cast<float>(steps);
         const glm::mat2 turn{std::cos(stepAngle), std::sin(stepAngle), -std::sin(stepAngle), std::cos(stepAngle)};
         Vec2 direction{1, 0};
-        for (const Vec2 corner : CORNERS) {
+        for (const Vec2& corner : CORNERS) {
             const Vec2 center = box.Center() + corner * (half - inset - ringRadius);
             for (int step = 0; step <= steps; ++step) {
                 AddVertex(center + direction * ringRadius, ring.color);

@@ -12,11 +12,15 @@ constexpr char32_t PASSWORD_MASK = U'•';
 constexpr double BLINK_SECONDS = 1;
 constexpr float CARET_ROOM = 3;
 
-bool IsControlCharacter(char32_t character) { return character < U' ' || character == U'\x7f'; }
+bool IsControlCharacter(char32_t character) {
+    return character < U' ' || character == U'\x7f';
+}
 
 } // namespace
 
-std::string InputField::GetText() const { return EncodeUtf8(characters); }
+std::string InputField::GetText() const {
+    return EncodeUtf8(characters);
+}
 
 void InputField::SetText(std::string_view text) {
     characters = DecodeUtf8(text);
@@ -25,7 +29,9 @@ void InputField::SetText(std::string_view text) {
     ShowText();
 }
 
-bool InputField::IsFocused() const { return GetWorld().Use<UiSystem>().FocusedField().Get() == this; }
+bool InputField::IsFocused() const {
+    return GetWorld().Use<UiSystem>().FocusedField().Get() == this;
+}
 
 void InputField::Type(const Keystroke& keystroke) {
     if (const Key* key = std::get_if<Key>(&keystroke)) {
@@ -47,7 +53,9 @@ void InputField::Edit(Key key) {
     if (key == Key::End) caretIndex = characters.size();
 }
 
-ControlState InputField::State() const { return IsFocused() ? ControlState::Pressed : Control::State(); }
+ControlState InputField::State() const {
+    return IsFocused() ? ControlState::Pressed : Control::State();
+}
 
 void InputField::ShowText() {
     lastEditTime = GetWorld().Time().realNow;
@@ -63,8 +71,8 @@ float InputField::OffsetOf(size_t index) const {
     const Fonts& fonts = GetWorld().Use<UiSystem>().GetFonts();
     float ems = 0;
     for (size_t i = 0; i < index; ++i)
-        ems += fonts.Advance(isPassword ? PASSWORD_MASK : characters[i], label->style.weight) +
-               label->style.letterSpacing;
+        ems +=
+            fonts.Advance(isPassword ? PASSWORD_MASK : characters[i], label->style.weight) + label->style.letterSpacing;
     return ems * label->style.size;
 }
 

@@ -11,7 +11,9 @@ Vec2 ReservedScale(const Rectangle& member) {
     return member.reservesScaledSize ? Vec2(member.GetObject().LocalScale()) : Vec2{1};
 }
 
-float Gaps(size_t count, float spacing) { return count > 1 ? static_cast<float>(count - 1) * spacing : 0; }
+float Gaps(size_t count, float spacing) {
+    return count > 1 ? static_cast<float>(count - 1) * spacing : 0;
+}
 
 } // namespace
 
@@ -55,7 +57,7 @@ Vec2 Stack::Extent(const std::vector<Vec2>& sizes) const {
     const int across = 1 - Axis();
     Vec2 extent{0};
     extent[Axis()] = Gaps(sizes.size(), spacing);
-    for (const Vec2 size : sizes) {
+    for (const Vec2& size : sizes) {
         extent[Axis()] += size[Axis()];
         extent[across] = std::max(extent[across], size[across]);
     }
@@ -85,7 +87,9 @@ void Stack::Arrange(Vec2 size) {
     }
 }
 
-float Stack::ContentWidth() { return Extent(MemberSizes(Members(), Vec2{0})).x + padding.Total().x; }
+float Stack::ContentWidth() {
+    return Extent(MemberSizes(Members(), Vec2{0})).x + padding.Total().x;
+}
 
 float Stack::ContentHeight(float width) {
     const Vec2 room{std::max(width - padding.Total().x, 0.0f), 0};

@@ -14,7 +14,9 @@ void ScreenButton::Release() {
     if (std::exchange(pressed, false)) GetWorld().Use<UiSystem>().HoldPadButton(button, false);
 }
 
-ControlState ScreenButton::State() const { return pressed ? ControlState::Pressed : Control::State(); }
+ControlState ScreenButton::State() const {
+    return pressed ? ControlState::Pressed : Control::State();
+}
 
 void ScreenButton::OnPointerDown(const Pointer& pointer) {
     Control::OnPointerDown(pointer);

@@ -12,16 +12,17 @@ constexpr float SHADOW_OPACITY = 0.7f;
 /// In ems.
 constexpr float SHADOW_DROP = 0.06f;
 
-const Fonts& FontsOf(const Text& label) { return label.GetWorld().Use<UiSystem>().GetFonts(); }
+const Fonts& FontsOf(const Text& label) {
+    return label.GetWorld().Use<UiSystem>().GetFonts();
+}
 
 void DrawGlyph(Painter& painter, const GlyphQuad& quad, Vec2 offset, Color32 color) {
     const Vec2 min = painter.Snapped(quad.box.min) + offset;
     const Vec2 max = min + quad.box.Size();
     const Rect& uv = quad.uv;
-    painter.list.AddQuad({painter.ToPixels(min), uv.min, color},
-                         {painter.ToPixels({min.x, max.y}), {uv.min.x, uv.max.y}, color},
-                         {painter.ToPixels(max), uv.max, color},
-                         {painter.ToPixels({max.x, min.y}), {uv.max.x, uv.min.y}, color});
+    painter.list.AddQuad(
+        {painter.ToPixels(min), uv.min, color}, {painter.ToPixels({min.x, max.y}), {uv.min.x, uv.max.y}, color},
+        {painter.ToPixels(max), uv.max, color}, {painter.ToPixels({max.x, min.y}), {uv.max.x, uv.min.y}, color});
 }
 
 } // namespace
