@@ -89,11 +89,17 @@ void AudioManager::PlaySFX(const Asset<SoundClip>& clip, float volume, float pit
     sfxSource->PlayOnce(clip, volume);
 }
 
-void AudioManager::PlaySFX(const Asset<SoundClip>& clip, float volume) { fixedPitchSource->PlayOnce(clip, volume); }
+void AudioManager::PlaySFX(const Asset<SoundClip>& clip, float volume) {
+    fixedPitchSource->PlayOnce(clip, volume);
+}
 
-const Sound* AudioManager::GetSoundSFX(std::string_view name) const { return FindSound(sfxSounds, name); }
+const Sound* AudioManager::GetSoundSFX(std::string_view name) const {
+    return FindSound(sfxSounds, name);
+}
 
-void AudioManager::PlayMusic(std::string_view name) { PlayFromStart(*musicSource, FindSound(musicSounds, name)); }
+void AudioManager::PlayMusic(std::string_view name) {
+    PlayFromStart(*musicSource, FindSound(musicSounds, name));
+}
 
 void AudioManager::PlayEnemySFX(const Asset<SoundClip>& clip, float volume) {
     if (!clip || enemySFXSources.empty() || currentPlayingEnemySFX >= maxSimultaneousEnemySFX) return;
@@ -166,7 +172,9 @@ void AudioManager::StartNature() {
     StartShortNatureSounds();
 }
 
-void AudioManager::PlayNature(std::string_view name) { PlayFromStart(*natureSource, FindSound(natureSounds, name)); }
+void AudioManager::PlayNature(std::string_view name) {
+    PlayFromStart(*natureSource, FindSound(natureSounds, name));
+}
 
 void AudioManager::StartShortNatureSounds() {
     shortNatureRoutine.Stop();
@@ -201,6 +209,8 @@ void AudioManager::PlayWaterAudio(bool state) {
         waterSource->Stop();
 }
 
-void AudioManager::SetWaterAudioVolume(float volume) { waterSource->volume = volume; }
+void AudioManager::SetWaterAudioVolume(float volume) {
+    waterSource->volume = volume;
+}
 
 } // namespace kelmar

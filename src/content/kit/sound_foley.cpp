@@ -131,6 +131,8 @@ Signal Foley::Swell(float seconds, float hertz, float brightness) {
         .Shape({0, 0.8f, 1, 0.8f, 0.5f, 0.25f, 0.08f, 0});
 }
 
-float Note(int semitones) { return 220 * std::exp2(static_cast<float>(semitones) / 12); }
+float Note(int semitones) {
+    return 220 * std::exp2(static_cast<float>(semitones) / 12);
+}
 
 } // namespace kelmar::content

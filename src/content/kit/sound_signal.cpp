@@ -100,7 +100,9 @@ Contour Contour::operator*(float factor) const {
     return scaled;
 }
 
-size_t Signal::SampleCount(float seconds) { return std::max(RoundToInt(seconds * RATE), 0); }
+size_t Signal::SampleCount(float seconds) {
+    return std::max(RoundToInt(seconds * RATE), 0);
+}
 
 float Signal::Peak() const {
     float peak = 0;

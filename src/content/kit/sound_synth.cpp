@@ -1,6 +1,7 @@
 #include "content/kit/sound_synth.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/audio/sound_clip.h"
 
@@ -88,8 +89,8 @@ Signal Synth::Buzz(float seconds, const Contour& hertz, float unevenness) {
             speed = Vary(1, MAX_JITTER * unevenness);
             // Every other cycle is the weaker, which is heard as a rattle an octave down.
             odd = !odd;
-            strength = 1 - MAX_WEAKENING * unevenness * random.Range(0.0f, 0.5f) -
-                       (odd ? MAX_WEAKENING * unevenness / 2 : 0);
+            strength =
+                1 - MAX_WEAKENING * unevenness * random.Range(0.0f, 0.5f) - (odd ? MAX_WEAKENING * unevenness / 2 : 0);
         }
         phase += phase + step < 1 ? step : step - 1;
         return strength * (2 * phase - 1 - DropCorrection(phase, step));

@@ -16,7 +16,9 @@ void Step(Take& t, Touch touch) {
 
 void OnConcrete(Take& t) {
     Step(t, [&](float pitch) {
-        return t.Burst(0.06f, 1050 * pitch, 1.1f).Add(t.Thud(0.08f, 115 * pitch), 0.9f).Add(t.Grit(0.1f, 3800, 700), 0.3f);
+        return t.Burst(0.06f, 1050 * pitch, 1.1f)
+            .Add(t.Thud(0.08f, 115 * pitch), 0.9f)
+            .Add(t.Grit(0.1f, 3800, 700), 0.3f);
     });
     t.Lay(0.06f, 0.1f, t.Scrape(t.Vary(0.1f, 0.3f), t.Vary(2300, 0.2f)));
 }
@@ -24,7 +26,9 @@ void OnConcrete(Take& t) {
 void OnMetal(Take& t) {
     const float plate = t.Vary(240, 0.15f);
     Step(t, [&](float pitch) {
-        return t.Burst(0.03f, 1900 * pitch).Add(t.Thud(0.1f, 105 * pitch), 1.1f).Add(t.Clang(0.3f, plate * pitch), 1.2f);
+        return t.Burst(0.03f, 1900 * pitch)
+            .Add(t.Thud(0.1f, 105 * pitch), 1.1f)
+            .Add(t.Clang(0.3f, plate * pitch), 1.2f);
     });
     t.Lay(0.03f, 0.08f, t.Rattle(0.1f, 1700, 3));
 }
@@ -52,7 +56,8 @@ void OnGrass(Take& t) {
 } // namespace
 
 void AddFootsteps(Resources& resources) {
-    AddVariations(resources, SoundFolders::CONCRETE_STEPS, STEPS_PER_SURFACE, {"Step concrete ", 0.26f, -28, OnConcrete});
+    AddVariations(resources, SoundFolders::CONCRETE_STEPS, STEPS_PER_SURFACE,
+                  {"Step concrete ", 0.26f, -28, OnConcrete});
     AddVariations(resources, SoundFolders::METAL_STEPS, STEPS_PER_SURFACE, {"Step metal ", 0.4f, -26, OnMetal});
     AddVariations(resources, SoundFolders::WOOD_STEPS, STEPS_PER_SURFACE, {"Step wood ", 0.3f, -26, OnWood});
     AddVariations(resources, SoundFolders::WATER_STEPS, STEPS_PER_SURFACE, {"Step water ", 0.52f, -26, InWater});

@@ -21,11 +21,14 @@ void Utter(Take& t, Utterance utterance, float strain, float gurgle) {
     t.Room(0.5f, 0.1f);
 }
 
-std::string_view OneOf(Take& t, std::initializer_list<std::string_view> vowels) { return t.random.Pick(vowels); }
+std::string_view OneOf(Take& t, std::initializer_list<std::string_view> vowels) {
+    return t.random.Pick(vowels);
+}
 
 void Moan(Take& t) {
     const Contour pitch{88, t.Vary(112), t.Vary(104), t.Vary(92), 66};
-    Utter(t, {0, pitch, OneOf(t, {"uoao", "u@ou", "oa@u"}), {0, 0.6f, 1, 0.9f, 0.5f, 0}, 0.35f, 0.15f, 1.08f}, 1.5f, 0.2f);
+    Utter(t, {0, pitch, OneOf(t, {"uoao", "u@ou", "oa@u"}), {0, 0.6f, 1, 0.9f, 0.5f, 0}, 0.35f, 0.15f, 1.08f}, 1.5f,
+          0.2f);
 }
 
 void Groan(Take& t) {
@@ -39,21 +42,25 @@ void Wheeze(Take& t) {
 }
 
 void Gurgle(Take& t) {
-    Utter(t, {0, t.Wander(8, 40, 70), OneOf(t, {"ouo@", "@oau", "uoao"}), {0, 1, 0.7f, 1, 0.5f, 0}, 1, 0.25f, 1.15f}, 2, 0.9f);
+    Utter(t, {0, t.Wander(8, 40, 70), OneOf(t, {"ouo@", "@oau", "uoao"}), {0, 1, 0.7f, 1, 0.5f, 0}, 1, 0.25f, 1.15f}, 2,
+          0.9f);
 }
 
 void Roar(Take& t) {
     const Contour pitch{95, t.Vary(165), t.Vary(170), t.Vary(135), 80};
-    Utter(t, {0, pitch, OneOf(t, {"@aao", "oaa@", "uaaa"}), {0, 1, 1, 0.9f, 0.7f, 0.3f, 0}, 0.8f, 0.3f, 1.1f}, 4.5f, 0.35f);
+    Utter(t, {0, pitch, OneOf(t, {"@aao", "oaa@", "uaaa"}), {0, 1, 1, 0.9f, 0.7f, 0.3f, 0}, 0.8f, 0.3f, 1.1f}, 4.5f,
+          0.35f);
 }
 
 void Shriek(Take& t) {
     const Contour pitch{240, t.Vary(430), t.Vary(470), t.Vary(400), t.Vary(330), 190};
-    Utter(t, {0, pitch, OneOf(t, {"eaae", "iea@", "aaea"}), {0, 0.9f, 1, 0.9f, 0.6f, 0.2f, 0}, 0.5f, 0.3f, 0.85f}, 3.5f, 0.2f);
+    Utter(t, {0, pitch, OneOf(t, {"eaae", "iea@", "aaea"}), {0, 0.9f, 1, 0.9f, 0.6f, 0.2f, 0}, 0.5f, 0.3f, 0.85f}, 3.5f,
+          0.2f);
 }
 
 void Snarl(Take& t) {
-    Utter(t, {0, t.Wander(7, 75, 140), OneOf(t, {"e@ae", "iea@", "@eao"}), {0, 1, 0.6f, 1, 0.7f, 0.2f, 0}, 1, 0.45f}, 4, 0.7f);
+    Utter(t, {0, t.Wander(7, 75, 140), OneOf(t, {"e@ae", "iea@", "@eao"}), {0, 1, 0.6f, 1, 0.7f, 0.2f, 0}, 1, 0.45f}, 4,
+          0.7f);
 }
 
 void Bark(Take& t) {
@@ -68,7 +75,8 @@ void Maul(Take& t) {
     blow.Add(t.Thud(0.2f, t.Vary(88))).Add(t.Burst(0.05f, t.Vary(1200)), 0.9f).Add(t.Squelch(0.35f), 0.8f, 0.01f);
     t.Lay(0, 1, blow.Drive(3));
     t.Lay(0.02f, 0.35f, t.Crackle(0.18f, 2200).BandPass({2800, 1500}).Shape({1, 0.7f, 0}));
-    t.Lay(0.08f, 0.55f, t.Voice({0.28f, Contour{1, 1.1f, 0.75f} * t.Vary(160), "a@", {0, 1, 0.6f, 0.2f, 0}, 0.3f, 0.3f}));
+    t.Lay(0.08f, 0.55f,
+          t.Voice({0.28f, Contour{1, 1.1f, 0.75f} * t.Vary(160), "a@", {0, 1, 0.6f, 0.2f, 0}, 0.3f, 0.3f}));
 }
 
 } // namespace

@@ -6,9 +6,13 @@
 namespace kelmar::content {
 namespace {
 
-Signal Switch(Take& t, float hertz) { return t.Knock(0.06f, hertz).Add(t.Click(3.2f * hertz), 0.7f); }
+Signal Switch(Take& t, float hertz) {
+    return t.Knock(0.06f, hertz).Add(t.Click(3.2f * hertz), 0.7f);
+}
 
-Signal Coins(Take& t, float seconds, int count) { return t.Rattle(seconds, 4300, count, 0.26f); }
+Signal Coins(Take& t, float seconds, int count) {
+    return t.Rattle(seconds, 4300, count, 0.26f);
+}
 
 void SelectLightly(Take& t) {
     t.Lay(0, 1, Switch(t, 620));

@@ -25,7 +25,9 @@ void Chord(Take& t, float at, float seconds, float brightness, Notes notes) {
     for (const int note : notes) t.Lay(at, 0.35f, t.Swell(seconds, Note(note), brightness), pan = -pan);
 }
 
-void Drum(Take& t, float at, float level) { t.Lay(at, level, t.Thud(0.9f, 58).Add(t.Knock(0.25f, 130), 0.6f)); }
+void Drum(Take& t, float at, float level) {
+    t.Lay(at, level, t.Thud(0.9f, 58).Add(t.Knock(0.25f, 130), 0.6f));
+}
 
 void Reward(Take& t) {
     Arpeggio(t, 0, 0.075f, 0.9f, {17, 21, 24, 29});

@@ -117,10 +117,10 @@ void AddNatureSounds(Resources& resources) {
     AddSound(resources, SoundFolders::NATURE, {SoundNames::SMALL_RIVER_01, 7, -14, River, SoundForm::StereoLoop});
     AddSound(resources, SoundFolders::EFFECTS, {SoundNames::RADIATION, 5, -13, Radiation, SoundForm::StereoLoop});
 
-    const SoundRecipe wildlife[] = {{"Blackbird ", 2.3f, -12, Blackbird}, {"Finch ", 2.1f, -14, Finch},
-                                    {"Crow ", 2.2f, -10, Crow},           {"Dove ", 2.1f, -11, Dove},
-                                    {"Woodpecker ", 1.7f, -12, Woodpecker}, {"Cricket ", 2.3f, -17, Cricket},
-                                    {"Old tree ", 2.3f, -13, OldTree}};
+    const SoundRecipe wildlife[] = {
+        {"Blackbird ", 2.3f, -12, Blackbird}, {"Finch ", 2.1f, -14, Finch},           {"Crow ", 2.2f, -10, Crow},
+        {"Dove ", 2.1f, -11, Dove},           {"Woodpecker ", 1.7f, -12, Woodpecker}, {"Cricket ", 2.3f, -17, Cricket},
+        {"Old tree ", 2.3f, -13, OldTree}};
     for (SoundRecipe kind : wildlife) {
         kind.form = SoundForm::Stereo;
         AddVariations(resources, SoundFolders::WILDLIFE, CALLS_PER_KIND, kind);

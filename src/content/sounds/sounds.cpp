@@ -60,12 +60,20 @@ AudioManager& AddSoundService(Object& object) {
     return service;
 }
 
-std::vector<Asset<SoundClip>> LoadPatrolVoices() { return LoadAll<SoundClip>(SoundFolders::PATROL_VOICES); }
+std::vector<Asset<SoundClip>> LoadPatrolVoices() {
+    return LoadAll<SoundClip>(SoundFolders::PATROL_VOICES);
+}
 
-std::vector<Asset<SoundClip>> LoadChaseVoices() { return LoadAll<SoundClip>(SoundFolders::CHASE_VOICES); }
+std::vector<Asset<SoundClip>> LoadChaseVoices() {
+    return LoadAll<SoundClip>(SoundFolders::CHASE_VOICES);
+}
 
-std::vector<Asset<SoundClip>> LoadJetPasses() { return LoadAll<SoundClip>(SoundFolders::JET); }
+std::vector<Asset<SoundClip>> LoadJetPasses() {
+    return LoadAll<SoundClip>(SoundFolders::JET);
+}
 
-std::vector<Asset<SoundClip>> LoadTransportPasses() { return LoadAll<SoundClip>(SoundFolders::TRANSPORT); }
+std::vector<Asset<SoundClip>> LoadTransportPasses() {
+    return LoadAll<SoundClip>(SoundFolders::TRANSPORT);
+}
 
 } // namespace kelmar::content

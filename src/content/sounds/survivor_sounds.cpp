@@ -33,7 +33,8 @@ void Die(Take& t) {
     const float seconds = t.Vary(0.95f, 0.15f);
     const Contour cry = Contour{1, 1.3f, 1.2f, 0.95f, 0.7f, 0.5f} * t.Vary(165, 0.15f);
     const std::string_view vowels[] = {"aa@o", "@aao", "eaa@"};
-    t.Lay(0, 1, t.Voice({seconds, cry, t.random.Pick(vowels), {0, 1, 1, 0.9f, 0.7f, 0.5f, 0.3f, 0.15f, 0}}).Drive(1.5f));
+    t.Lay(0, 1,
+          t.Voice({seconds, cry, t.random.Pick(vowels), {0, 1, 1, 0.9f, 0.7f, 0.5f, 0.3f, 0.15f, 0}}).Drive(1.5f));
     t.Lay(0.8f * seconds, 0.15f, Sigh(t, 0.7f));
     t.Lay(0.8f, 0.6f, t.Thud(0.3f, 70).Add(t.Rustle(0.3f, 1100), 0.4f));
     t.Room(0.6f, 0.1f);

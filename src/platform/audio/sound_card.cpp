@@ -137,7 +137,8 @@ struct SoundCard::State {
         return std::make_unique<State>(device, context, policy);
     }
 
-    State(ALCdevice* opened, ALCcontext* current, std::launch policy) : device(opened), context(current), making(policy) {}
+    State(ALCdevice* opened, ALCcontext* current, std::launch policy)
+        : device(opened), context(current), making(policy) {}
     State(const State&) = delete;
     ~State() {
         playbacks.clear();
@@ -163,10 +164,10 @@ std::unique_ptr<SoundCard> SoundCard::OpenSpeakers() {
 }
 
 std::unique_ptr<SoundCard> SoundCard::OpenMemory() {
-    std::unique_ptr<State> opened = State::Open(
-        alcLoopbackOpenDeviceSOFT(nullptr),
-        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, Waveform::RATE},
-        std::launch::deferred);
+    std::unique_ptr<State> opened = State::Open(alcLoopbackOpenDeviceSOFT(nullptr),
+                                                {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                 ALC_FLOAT_SOFT, ALC_FREQUENCY, Waveform::RATE},
+                                                std::launch::deferred);
     return std::unique_ptr<SoundCard>(opened ? new SoundCard(std::move(opened)) : nullptr);
 }
 

@@ -5,8 +5,12 @@
 
 namespace kelmar {
 
-void SoundListener::OnEnable() { GetWorld().Use<SoundSystem>().listeners.emplace_back(this); }
+void SoundListener::OnEnable() {
+    GetWorld().Use<SoundSystem>().listeners.emplace_back(this);
+}
 
-void SoundListener::OnDisable() { std::erase(GetWorld().Use<SoundSystem>().listeners, Ref<SoundListener>(this)); }
+void SoundListener::OnDisable() {
+    std::erase(GetWorld().Use<SoundSystem>().listeners, Ref<SoundListener>(this));
+}
 
 } // namespace kelmar

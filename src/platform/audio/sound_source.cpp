@@ -21,6 +21,8 @@ void SoundSource::Stop() {
     system.Stop(*this, SoundSystem::Kind::OneShot);
 }
 
-bool SoundSource::IsPlaying() const { return GetWorld().Use<SoundSystem>().IsPlaying(*this); }
+bool SoundSource::IsPlaying() const {
+    return GetWorld().Use<SoundSystem>().IsPlaying(*this);
+}
 
 } // namespace kelmar

@@ -28,7 +28,8 @@ SoundSystem::SoundSystem(World& owner, std::unique_ptr<SoundCard> output) : worl
 void SoundSystem::Start(SoundSource& source, const Asset<SoundClip>& clip, Kind kind, float volume) {
     if (!clip || clip->length <= 0 || !source.IsRunning()) return;
     const bool loop = kind == Kind::OwnClip && source.loop;
-    voices.push_back({source, kind, loop, volume, clip->length, world.Time().frame, card ? card->Start(clip, loop) : 0});
+    voices.push_back(
+        {source, kind, loop, volume, clip->length, world.Time().frame, card ? card->Start(clip, loop) : 0});
     onPlayed.Raise({clip->name, VolumeOf(source, volume), PitchOf(source), loop, world.Time().now, source});
 }
 
