@@ -28,6 +28,12 @@ struct ViewId {
 /// goes via the server: then it comes back in the room's order. A buffered call also reaches those who join later.
 enum class To { All, Others, Master, AllBuffered, OthersBuffered, AllViaServer, AllBufferedViaServer };
 
+constexpr bool IsViaServer(To target) { return target == To::AllViaServer || target == To::AllBufferedViaServer; }
+
+constexpr bool IsBuffered(To target) {
+    return target == To::AllBuffered || target == To::OthersBuffered || target == To::AllBufferedViaServer;
+}
+
 /// Whose call counts. The owner of a room object, or of a scene's view, is the master.
 enum class From { Anyone, Master, Owner };
 

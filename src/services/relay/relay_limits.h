@@ -13,7 +13,7 @@ struct RelayLimits {
     /// Seconds in which a new connection must say who it is.
     double helloSeconds = 10;
 
-    /// Instantiated objects that one room holds, and that one player owns.
+    /// Instantiated objects: in a room at which the master can add no more, and that one player owns.
     int objectsPerRoom = 4096;
     int objectsPerPlayer = 256;
     /// Of instantiations and buffered calls. These outlive their senders, so a room that holds its fill takes no

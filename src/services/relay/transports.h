@@ -13,12 +13,8 @@ class RelayTokens;
 
 namespace kelmar::services {
 
-class RelayServer;
-
 /// To a relay of its own inside this process, with no port and no thread. The arguments must outlive the transport.
 std::unique_ptr<RelayTransport> MakeEmbeddedRelayTransport(const Clock& clock, RelayTokens& tokens);
-/// To a relay inside this process that several clients share.
-std::unique_ptr<RelayTransport> MakeEmbeddedRelayTransport(std::shared_ptr<RelayServer> server);
 
 /// To a `kelmar-server`, by IPv4. A connection is kept alive by a thread of its own, whatever the frame does.
 std::unique_ptr<RelayTransport> MakeEnetRelayTransport(std::string host, uint16_t port);
