@@ -43,7 +43,7 @@ void World::RunFrame() {
     Run(Phase::Actions);
     scenes.Advance();
     Run(Phase::Callbacks);
-    lifeCycle->RunFirstFrames();
+    RunFirstFrames();
     RunPhysicsSteps();
     lifeCycle->RunFrame();
     routines->ResumeDue();
@@ -55,6 +55,10 @@ void World::RunFrame() {
     Run(Phase::Output);
     Run(Phase::Drawing);
     routines->ResumeAtEndOfFrame();
+}
+
+void World::RunFirstFrames() {
+    lifeCycle->RunFirstFrames();
 }
 
 void World::Run(Phase phase) {

@@ -72,6 +72,8 @@ public:
 
     /// Reads the clock and runs one frame.
     void RunFrame();
+    /// For a system in `Phase::Callbacks`: gives what has been created so far its `OnFirstFrame` now, not after it.
+    void RunFirstFrames();
     /// Systems subscribe here; within a phase they run in the order in which they did.
     Event<>& At(Phase phase) { return phases[static_cast<size_t>(phase)]; }
 

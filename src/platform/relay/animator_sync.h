@@ -14,37 +14,35 @@ class Animator;
 /// and triggers are never lost. It does nothing where there is no such view.
 class AnimatorSync final : public Component, public IRelayObservable {
 public:
-    // Set by the template: parameters by name, and layers whose weights are sent.
+    // Set by the template.
 
-    std::vector<std::string> floats;
-    std::vector<std::string> ints;
-    /// At most 31 of each of these two.
-    std::vector<std::string> bools;
-    std::vector<std::string> triggers;
+    /// The names of parameters of any kind, triggers included.
+    std::vector<std::string> parameters;
+    /// Their weights are sent.
     std::vector<int> layers;
 
     void OnCreate() override;
+    void OnFrame() override;
     void OnRelaySerializeView(RelayStream& stream, const MessageInfo& info) override;
 
 private:
-    struct State {
-        std::vector<float> floats;
-        std::vector<int> ints;
-        std::vector<float> weights;
-        /// One bit for each.
-        int bools = 0;
-
-        bool operator==(const State&) const = default;
+    struct Channel {
+        size_t parameter = 0;
+        bool isTrigger = false;
+        /// How often the trigger had been set at the last record.
+        uint32_t timesTriggered = 0;
     };
 
-    State Capture() const;
-    void Apply(const State& state, int triggerBits) const;
-    void OnTrigger(std::string_view name);
+    void Write(RelayStream& stream);
+    void Read(RelayStream& stream);
 
     Ref<Animator> animator;
-    State sent;
+    std::vector<Channel> channels;
+    /// The last record, with its triggers off: the parameters, then the weights.
+    std::vector<float> sent;
     double sentAt = 0;
-    int unsentTriggers = 0;
+    /// The weights that a remote copy is still moving to.
+    std::vector<std::optional<float>> wantedWeights;
 };
 
 } // namespace kelmar

@@ -13,6 +13,7 @@ class Backend;
 class RelayTransport;
 class SceneLoad;
 class ViewRegistry;
+struct NetworkObject;
 
 /// Asks for a token that admits this player; answers later, with nothing when there is none to be had.
 using RelayTokenSource = std::function<void(std::function<void(std::optional<std::string> token)> answer)>;
@@ -134,16 +135,18 @@ private:
     };
 
     void OnToken(std::optional<std::string> token);
-    void EndConnection(DisconnectCause cause);
+    void EndConnection();
     bool StartJoin(Join wanted);
     void SendJoin();
     void ClearRoom();
-    void BeginSceneLoad(int buildIndex);
+    bool BeginSceneLoad(int buildIndex);
     void Defer(Action raise);
     void Deliver();
     void SendQueued();
     void SendStreams();
-    Ref<Object> Create(std::string path, Vec3 position, Quat rotation, RelayValues data, bool isRoomObject);
+    Ref<Object> Create(NetworkObject description);
+    bool IsInstantiated(const NetworkView& view) const;
+    MessageInfo OwnStamp() const { return {localActor, IsMasterClient()}; }
     void SendCall(NetworkView& view, uint32_t callId, To target, RelayValues arguments);
     void Forget(NetworkView& view);
 

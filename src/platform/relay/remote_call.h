@@ -28,7 +28,9 @@ struct ViewId {
 /// goes via the server: then it comes back in the room's order. A buffered call also reaches those who join later.
 enum class To { All, Others, Master, AllBuffered, OthersBuffered, AllViaServer, AllBufferedViaServer };
 
-constexpr bool IsViaServer(To target) { return target == To::AllViaServer || target == To::AllBufferedViaServer; }
+constexpr bool IsViaServer(To target) {
+    return target == To::AllViaServer || target == To::AllBufferedViaServer;
+}
 
 constexpr bool IsBuffered(To target) {
     return target == To::AllBuffered || target == To::OthersBuffered || target == To::AllBufferedViaServer;

@@ -47,7 +47,9 @@ std::string TakeBytes(const ENetEvent& received) {
     return bytes;
 }
 
-uint32_t FarewellCode(DisconnectCause cause) { return static_cast<uint32_t>(cause); }
+uint32_t FarewellCode(DisconnectCause cause) {
+    return static_cast<uint32_t>(cause);
+}
 
 DisconnectCause CauseOf(uint32_t farewellCode) {
     const bool known = farewellCode > 0 && farewellCode < uint32_t{ENUM_COUNT<DisconnectCause>};

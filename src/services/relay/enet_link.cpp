@@ -3,9 +3,10 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <thread>
+
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <thread>
 #include <unistd.h>
 
 #include "platform/core/clock.h"
@@ -85,7 +86,8 @@ private:
 
         enet_peer_disconnect_later(peer, 0);
         const double leaveBy = clock.Now() + GOODBYE_SECONDS;
-        while (!Service(*enet) && clock.Now() < leaveBy) {}
+        while (!Service(*enet) && clock.Now() < leaveBy) {
+        }
         return DisconnectCause::ByClient;
     }
 
@@ -166,9 +168,13 @@ void EnetLink::Send(std::vector<Packet> packets) {
     if (session) session->Send(std::move(packets));
 }
 
-std::optional<LinkEvent> EnetLink::Receive() { return session ? session->Receive() : std::nullopt; }
+std::optional<LinkEvent> EnetLink::Receive() {
+    return session ? session->Receive() : std::nullopt;
+}
 
-RelayTraffic EnetLink::Traffic() const { return {totals->in, totals->out}; }
+RelayTraffic EnetLink::Traffic() const {
+    return {totals->in, totals->out};
+}
 
 std::unique_ptr<RelayTransport> MakeEnetRelayTransport(std::string host, uint16_t port) {
     return MakeRelayTransport(std::make_unique<EnetLink>(std::move(host), port));

@@ -52,7 +52,9 @@ EnetHost Listen(const std::string& address, uint16_t port, const RelayLimits& li
 class EnetRelayServer::Host {
 public:
     Host(const Clock& clock, RelayTokens& tokens, EnetHost listening, const RelayLimits& limits)
-        : enet(std::move(listening)), relay(clock, tokens, limits), connections(enet->peerCount),
+        : enet(std::move(listening)),
+          relay(clock, tokens, limits),
+          connections(enet->peerCount),
           thread([this](const std::stop_token& stop) {
               while (!stop.stop_requested()) Serve();
           }) {}
@@ -72,13 +74,13 @@ private:
     void Handle(const ENetEvent& event) {
         RelayServer::ConnectionId& connection = connections[event.peer->incomingPeerID];
         switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT:
-            ConfigurePeer(*event.peer);
-            connection = relay.Accept(std::make_unique<PeerLink>(*event.peer), event.peer->address.host);
-            break;
-        case ENET_EVENT_TYPE_RECEIVE: relay.Receive(connection, TakeBytes(event)); break;
-        case ENET_EVENT_TYPE_DISCONNECT: relay.Closed(connection); break;
-        case ENET_EVENT_TYPE_NONE: break;
+            case ENET_EVENT_TYPE_CONNECT:
+                ConfigurePeer(*event.peer);
+                connection = relay.Accept(std::make_unique<PeerLink>(*event.peer), event.peer->address.host);
+                break;
+            case ENET_EVENT_TYPE_RECEIVE: relay.Receive(connection, TakeBytes(event)); break;
+            case ENET_EVENT_TYPE_DISCONNECT: relay.Closed(connection); break;
+            case ENET_EVENT_TYPE_NONE: break;
         }
     }
 
@@ -95,6 +97,8 @@ EnetRelayServer::EnetRelayServer(const Clock& clock, RelayTokens& tokens, const 
 
 EnetRelayServer::~EnetRelayServer() = default;
 
-uint16_t EnetRelayServer::Port() const { return host->Port(); }
+uint16_t EnetRelayServer::Port() const {
+    return host->Port();
+}
 
 } // namespace kelmar::services

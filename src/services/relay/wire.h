@@ -7,7 +7,8 @@
 
 #include "platform/relay/messages.h"
 
-// A packet is whole messages, one after another. Each is its number in `RelayRequest` or `RelayNotice`, then its fields.
+// A packet is whole messages, one after another. Each is its number in `RelayRequest` or `RelayNotice`, then its
+// fields.
 
 namespace kelmar::services {
 

@@ -26,7 +26,9 @@ void WireWriter::Fixed(uint32_t value, int byteCount) {
     for (int i = 0; i < byteCount; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
 }
 
-void WireWriter::Float(float value) { Fixed(std::bit_cast<uint32_t>(value), sizeof value); }
+void WireWriter::Float(float value) {
+    Fixed(std::bit_cast<uint32_t>(value), sizeof value);
+}
 
 void WireWriter::Count(size_t count, size_t limit) {
     if (count > limit) Fail();
