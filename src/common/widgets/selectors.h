@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/button.h"
+
+namespace kelmar {
+
+/// Pages with a forward and a back arrow. The page is not clamped: the arrows are hidden at the ends.
+class ArrowSelectorBase {
+public:
+    ArrowSelectorBase(Ref<Object> rightButton, Ref<Object> leftButton, int pageCount);
+
+    /// Both return the new page.
+    int OnNextClick();
+    int OnBackClick();
+    void OnForceClick(int index);
+    /// Leaves the arrows as they are.
+    int Select(int index) { return indexOnView = index; }
+    void Reset() { OnForceClick(0); }
+
+    void CheckButtonRangeState() const;
+    bool IsNextButtonOutOfRange() const { return indexOnView + 1 >= arrayLength; }
+    bool IsBackButtonOutOfRange() const { return indexOnView - 1 < 0; }
+
+    Ref<Object> nextBtn;
+    Ref<Object> backBtn;
+    int arrayLength;
+    int indexOnView = 0;
+};
+
+/// A quantity from 1 to a maximum that moves in whole steps.
+class QuantitySelectorBase {
+public:
+    QuantitySelectorBase(Ref<ui::Button> increment, Ref<ui::Button> decrement)
+        : incrementButton(increment), decrementButton(decrement) {}
+
+    /// `step` is at least 1.
+    void Init(int max, int step);
+    /// Both return the new quantity.
+    int OnIncrementClick() { return MoveBy(quantityStep); }
+    int OnDecrementClick() { return MoveBy(-quantityStep); }
+    void CheckRange();
+
+    Ref<ui::Button> incrementButton;
+    Ref<ui::Button> decrementButton;
+    int quantityIndex = 1;
+    int maxQuantity = 1;
+    int quantityStep = 1;
+
+private:
+    int MoveBy(int amount);
+};
+
+/// Tabs of which the selected one cannot be pressed.
+class TabSelectorBase {
+public:
+    /// Selects the first.
+    TabSelectorBase(std::vector<Ref<ui::Button>> tabs, bool animated, bool framed);
+
+    void Select(Ref<ui::Button> button);
+    void Deselect(Ref<ui::Button> button) const;
+    void SetAnimationState(Ref<ui::Button> button, bool state) const;
+    void Reset() { Select(buttons.at(0)); }
+    /// The selected button's object name.
+    const std::string& GetButtonOnView() const { return buttonOnView->GetObject().Name(); }
+
+    std::vector<Ref<ui::Button>> buttons;
+    Ref<ui::Button> buttonOnView;
+    /// Each tab has an animator on or inside it.
+    bool animatedSelection;
+    /// That animator's object is a frame, with a canvas group, shown over the selected tab.
+    bool hasSelectionFrame;
+};
+
+} // namespace kelmar
