@@ -1,6 +1,7 @@
 #include "common/widgets/colors.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
