@@ -20,7 +20,7 @@ private:
     friend class Renderer;
 
     /// Its place in the renderer's list.
-    size_t slot = 0;
+    size_t slot = SIZE_MAX;
 };
 
 } // namespace kelmar

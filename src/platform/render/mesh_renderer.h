@@ -40,6 +40,7 @@ protected:
     bool IsInRange(const RenderQueue& queue) const;
     /// Of the mesh at rest, in its own space.
     const Bounds& MeshBounds() const;
+    void SubmitRigid(RenderQueue& queue) const;
 
 private:
     Asset<Mesh> mesh;

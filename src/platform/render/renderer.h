@@ -19,7 +19,7 @@ class Light;
 class Terrain;
 class Window;
 
-/// What the cameras drew for the last frame or photograph.
+/// What was drawn since the last frame began.
 struct RenderStatistics {
     int drawCalls = 0;
     int triangles = 0;
@@ -32,8 +32,8 @@ public:
     static constexpr int LOWEST_QUALITY = 0;
     static constexpr int HIGHEST_QUALITY = 3;
 
-    /// `window` may be null. A shader that the driver refuses is a `FatalError`.
-    Renderer(World& world, Screen& screen, Window* window);
+    /// The window may be null. A shader that the driver refuses is a `FatalError`.
+    Renderer(World& owner, Screen& shownOn, Window* drawnInto);
     ~Renderer();
 
     bool CanDraw() const { return painter != nullptr; }

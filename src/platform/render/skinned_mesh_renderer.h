@@ -25,7 +25,8 @@ private:
     };
 
     void OnMeshChanged() override { bones.clear(); }
-    void BindBones() const;
+    /// False when the mesh is rigid or missing.
+    bool BindBones() const;
     /// Takes a point of the mesh at rest to where this bone puts it in the world.
     Placement Deformation(const BoundBone& bone) const;
 

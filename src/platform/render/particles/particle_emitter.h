@@ -76,7 +76,7 @@ struct ParticleSettings {
 
 /// Sends out particles along its object's forward axis. They are born late in the frame, so an effect may be started
 /// first and moved afterwards, and age whether or not anything is drawn. Nothing is allocated after it is made.
-/// Disabling it removes its particles.
+/// Disabling it removes its particles, and until it is enabled it does not play.
 class ParticleEmitter final : public Drawable {
 public:
     explicit ParticleEmitter(ParticleSettings particleSettings);
