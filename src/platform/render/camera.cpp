@@ -33,7 +33,8 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
     const Vec2 offset = (point - area.Center()) * 2.0f / area.Size() / Vec2{projection[0][0], projection[1][1]};
     const Vec3 start{orthographic ? offset : offset * nearClip, nearClip};
     const Object& eye = GetObject();
-    return {eye.Position() + eye.Rotation() * start, eye.Rotation() * (orthographic ? FORWARD : Normalized(Vec3{offset, 1}))};
+    return {eye.Position() + eye.Rotation() * start,
+            eye.Rotation() * (orthographic ? FORWARD : Normalized(Vec3{offset, 1}))};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/core/color.h"
 #include "platform/core/resources.h"
-#include "platform/render/drawable.h"
 
 namespace kelmar {
 
@@ -61,24 +59,6 @@ private:
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
     Batch next;
-};
-
-/// Shows a draw list in the world: a sign, a name tag, any 3D text. It lies in its object's xy plane and reads the
-/// right way round for a camera that looks along the object's forward axis. It is fogged and hidden by what stands
-/// before it, takes no light, and is not clipped.
-class DrawListRenderer final : public Drawable {
-public:
-    void Submit(RenderQueue& queue) override;
-
-    /// Fills an empty list, each time that a camera sees `area`.
-    std::function<void(DrawList&)> paint;
-    /// What `paint` stays within, in the list's units.
-    Rect area;
-    /// Before the object's own scale.
-    float metresPerUnit = 1;
-
-private:
-    DrawList list;
 };
 
 } // namespace kelmar

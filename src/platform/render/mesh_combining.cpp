@@ -86,8 +86,10 @@ void BatchStaticMeshes(Object& root, float cellSize) {
         const Placement& placement = renderer->GetObject().WorldPlacement();
         const Vec3 cell = (glm::floor(placement.position / cellSize) + 0.5f) * cellSize;
         for (size_t part = 0; part < SubMeshCount(mesh); ++part) {
-            const Asset<Material> material = materials.empty() ? nullptr : materials[std::min(part, materials.size() - 1)];
-            const Key key{cell.x, cell.z, material.get(), renderer->VisibleFrom(), renderer->VisibleTo(), mesh.uvs.empty()};
+            const Asset<Material> material =
+                materials.empty() ? nullptr : materials[std::min(part, materials.size() - 1)];
+            const Key key{cell.x,          cell.z, material.get(), renderer->VisibleFrom(), renderer->VisibleTo(),
+                          mesh.uvs.empty()};
             const auto [entry, isNew] = indexByKey.try_emplace(key, batches.size());
             if (isNew) {
                 const Placement middle{{cell.x, placement.position.y, cell.z}};

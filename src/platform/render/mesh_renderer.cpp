@@ -41,7 +41,8 @@ ModelRenderer& ModelRenderer::SetVisibleRange(float from, float to) {
 Bounds ModelRenderer::WorldBounds() const {
     Bounds bounds;
     if (const Asset<Mesh> baked = BakeMesh())
-        for (const Vertex& vertex : baked->vertices) bounds.Include(GetObject().WorldPlacement().Point(vertex.position));
+        for (const Vertex& vertex : baked->vertices)
+            bounds.Include(GetObject().WorldPlacement().Point(vertex.position));
     return bounds;
 }
 

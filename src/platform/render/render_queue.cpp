@@ -45,21 +45,17 @@ void RenderQueue::BeginSprites(const SpriteStyle& style, float depth) {
     contents.spriteRuns.push_back({style, depth, static_cast<uint32_t>(contents.spriteIndices.size()), 0});
 }
 
-void RenderQueue::AddSprites(std::span<const SpriteVertex> vertices, std::span<const uint32_t> indices) {
-    const auto base = static_cast<uint32_t>(contents.spriteVertices.size());
-    contents.spriteVertices.insert(contents.spriteVertices.end(), vertices.begin(), vertices.end());
-    for (const uint32_t index : indices) contents.spriteIndices.push_back(base + index);
-    contents.spriteRuns.back().indexCount += static_cast<uint32_t>(indices.size());
-}
-
 void RenderQueue::AddQuad(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color32 leftColor, Color32 rightColor,
                           const Rect& uv) {
     static constexpr std::array<uint32_t, 6> TRIANGLES{0, 1, 2, 0, 2, 3};
-    const std::array<SpriteVertex, 4> corners{{{center - halfWidth - halfHeight, {uv.min.x, uv.max.y}, leftColor},
-                                               {center - halfWidth + halfHeight, uv.min, leftColor},
-                                               {center + halfWidth + halfHeight, {uv.max.x, uv.min.y}, rightColor},
-                                               {center + halfWidth - halfHeight, uv.max, rightColor}}};
-    AddSprites(corners, TRIANGLES);
+    std::vector<SpriteVertex>& vertices = contents.spriteVertices;
+    for (const uint32_t corner : TRIANGLES)
+        contents.spriteIndices.push_back(static_cast<uint32_t>(vertices.size()) + corner);
+    contents.spriteRuns.back().indexCount += TRIANGLES.size();
+    vertices.push_back({center - halfWidth - halfHeight, uv.min, leftColor});
+    vertices.push_back({center - halfWidth + halfHeight, {uv.min.x, uv.max.y}, leftColor});
+    vertices.push_back({center + halfWidth + halfHeight, uv.max, rightColor});
+    vertices.push_back({center + halfWidth - halfHeight, {uv.max.x, uv.min.y}, rightColor});
 }
 
 const Material& MaterialOf(std::span<const Asset<Material>> materials, size_t subMesh) {

@@ -101,11 +101,10 @@ public:
 
     /// Starts a run of sprites, which keep their order and are sorted as one among the see-through things.
     void BeginSprites(const SpriteStyle& style, float depth);
-    void AddSprites(std::span<const SpriteVertex> vertices, std::span<const uint32_t> indices);
-    /// The whole picture, or the part between the two corners of `uv`, upright, from `center - halfWidth - halfHeight`
-    /// to the opposite corner. Its colour runs from `leftColor` to `rightColor`.
+    /// `uv` holds the picture's coordinates at `center - halfWidth - halfHeight` and at the opposite corner; by default
+    /// the whole of it, upright.
     void AddQuad(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color32 leftColor, Color32 rightColor,
-                 const Rect& uv = {{0, 0}, {1, 1}});
+                 const Rect& uv = {{0, 1}, {1, 0}});
 
     const Contents& GetContents() const { return contents; }
 

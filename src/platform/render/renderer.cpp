@@ -22,17 +22,20 @@ Picture Resolve(const Picture& large, int factor) {
     for (int y = 0; y < small.height; ++y)
         for (int x = 0; x < small.width; ++x) {
             Color sum{0, 0, 0, 0};
-            for (int i = 0; i < factor * factor; ++i) sum = sum + large.At(x * factor + i % factor, y * factor + i / factor);
+            for (int i = 0; i < factor * factor; ++i)
+                sum = sum + large.At(x * factor + i % factor, y * factor + i / factor);
             // What was added to nothing has a colour but no alpha.
             const float cover = std::max({sum.a, sum.r, sum.g, sum.b});
-            if (cover > 0) small.At(x, y) = sum.Shaded(1 / cover).WithAlpha(cover / static_cast<float>(factor * factor));
+            if (cover > 0)
+                small.At(x, y) = sum.Shaded(1 / cover).WithAlpha(cover / static_cast<float>(factor * factor));
         }
     return small;
 }
 
 } // namespace
 
-Renderer::Renderer(World& owner, Screen& shownOn, Window* drawnInto) : world(owner), screen(shownOn), window(drawnInto) {
+Renderer::Renderer(World& owner, Screen& shownOn, Window* drawnInto)
+    : world(owner), screen(shownOn), window(drawnInto) {
     if (!window) return;
     painter = std::make_unique<gl::Painter>(statistics);
     world.At(Phase::Drawing).Subscribe(this, &Renderer::DrawFrame);
@@ -90,7 +93,8 @@ void Renderer::PaintFrame(bool captured) {
     OnOverlay.Raise(overlay);
 
     std::vector<Camera*> inOrder = cameras;
-    std::stable_sort(inOrder.begin(), inOrder.end(), [](const Camera* a, const Camera* b) { return a->order < b->order; });
+    std::stable_sort(inOrder.begin(), inOrder.end(),
+                     [](const Camera* a, const Camera* b) { return a->order < b->order; });
     const auto coversAll = [](const Camera* camera) {
         return camera->background != Background::Keep && camera->viewport == Rect{{0, 0}, {1, 1}};
     };
@@ -107,7 +111,8 @@ void Renderer::PaintFrame(bool captured) {
     for (const Camera* camera : inOrder) {
         const gl::PixelArea area = AreaOf(camera->viewport, screen.Resolution());
         if (area.size.width <= 0 || area.size.height <= 0) continue;
-        const Viewpoint view(*camera, camera->GetObject().WorldPlacement(), area.size, RANGE_FACTOR_BY_QUALITY[quality]);
+        const Viewpoint view(*camera, camera->GetObject().WorldPlacement(), area.size,
+                             RANGE_FACTOR_BY_QUALITY[quality]);
         const Lighting lighting = LightingFor(*camera);
         RenderQueue queue(*this, view, lighting, painter->frameContents);
         Gather(queue);

@@ -10,12 +10,18 @@
 #include "platform/core/picture.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/drawable.h"
 #include "platform/render/mesh_combining.h"
 #include "platform/render/photo.h"
 
 namespace kelmar {
 
+namespace gl {
+class Painter;
+}
+
 class Light;
+struct Lighting;
 class Terrain;
 class Window;
 
@@ -61,15 +67,19 @@ public:
     std::function<std::optional<Ray>(Vec3 from, float reach)> findGround;
 
 private:
+    friend class BlobShadow;
     friend class Camera;
     friend class Drawable;
     friend class Light;
-
-    struct Painter;
+    friend class Terrain;
 
     void Add(Drawable& drawable);
     void Remove(Drawable& drawable);
     void DrawFrame();
+    void PaintFrame(bool captured);
+    void Gather(RenderQueue& queue);
+    Lighting LightingFor(const CameraSettings& camera) const;
+    Picture Develop(const PhotoSetup& setup, const std::function<void(RenderQueue&)>& gather);
 
     World& world;
     Screen& screen;
@@ -78,8 +88,10 @@ private:
     std::vector<Drawable*> drawables;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
+    Ref<Terrain> terrain;
+    DrawList overlay;
     RenderStatistics statistics;
-    std::unique_ptr<Painter> painter;
+    std::unique_ptr<gl::Painter> painter;
 };
 
 } // namespace kelmar

@@ -66,12 +66,14 @@ void AssetCache::BindMesh(const Asset<Mesh>& mesh, bool withUvs) {
         SetFloatAttribute(POSITION, 3, sizeof(Vertex), offsetof(Vertex, position));
         SetFloatAttribute(NORMAL, 3, sizeof(Vertex), offsetof(Vertex, normal));
         SetColorAttribute(sizeof(Vertex), offsetof(Vertex, color));
-        for (GLuint attribute = INSTANCE_ROWS; attribute <= INSTANCE_TINT; ++attribute) glVertexAttribDivisor(attribute, 1);
+        for (GLuint attribute = INSTANCE_ROWS; attribute <= INSTANCE_TINT; ++attribute)
+            glVertexAttribDivisor(attribute, 1);
     }
     if (isNew && !mesh->skin.empty()) {
         Fill(GL_ARRAY_BUFFER, copy.skin.emplace(), mesh->skin, GL_STATIC_DRAW);
         glEnableVertexAttribArray(BONES);
-        glVertexAttribIPointer(BONES, 2, GL_UNSIGNED_BYTE, sizeof(SkinWeights), ByteOffset(offsetof(SkinWeights, bones)));
+        glVertexAttribIPointer(BONES, 2, GL_UNSIGNED_BYTE, sizeof(SkinWeights),
+                               ByteOffset(offsetof(SkinWeights, bones)));
         SetFloatAttribute(BONE_WEIGHT, 1, sizeof(SkinWeights), offsetof(SkinWeights, weight));
     }
     if (withUvs && !copy.uvs) {
@@ -103,7 +105,8 @@ void AssetCache::BindGlyphs(const GlyphAtlas& atlas, bool shrunk) {
     if (copy.revision != atlas.Revision() && !atlas.Pixels().empty()) {
         // The blank rows too that the smallest level averages in.
         const int rows = std::min(atlas.UsedRows() + (1 << GLYPH_LEVELS), GlyphAtlas::SIZE);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::SIZE, rows, GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::SIZE, rows, GL_RED, GL_UNSIGNED_BYTE,
+                        atlas.Pixels().data());
         copy.revision = atlas.Revision();
         copy.hasLevels = false;
     }

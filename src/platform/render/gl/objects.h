@@ -35,7 +35,16 @@ using Texture = Handle<glGenTextures, glDeleteTextures>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Where the shaders expect each part of a vertex.
-enum Attribute : GLuint { POSITION, NORMAL, COLOR, UV, BONES, BONE_WEIGHT, INSTANCE_ROWS, INSTANCE_TINT = INSTANCE_ROWS + 3 };
+enum Attribute : GLuint {
+    POSITION,
+    NORMAL,
+    COLOR,
+    UV,
+    BONES,
+    BONE_WEIGHT,
+    INSTANCE_ROWS,
+    INSTANCE_TINT = INSTANCE_ROWS + 3
+};
 
 /// Binds `buffer` and replaces what it holds.
 template <class T>

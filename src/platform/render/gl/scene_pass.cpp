@@ -40,9 +40,10 @@ void ScenePass::Prepare(const RenderQueue& renderQueue, double seconds) {
     seeThrough.clear();
     PlanMeshes();
     PlanSprites();
-    std::sort(solid.begin(), solid.end(),
-              [](const Call& a, const Call& b) { return std::tie(a.features, a.depth) < std::tie(b.features, b.depth); });
-    // Runs of sprites at one depth, such as a sign's board and its text, keep their order.
+    std::sort(solid.begin(), solid.end(), [](const Call& a, const Call& b) {
+        return std::tie(a.features, a.depth) < std::tie(b.features, b.depth);
+    });
+    // Ties go by the order of adding, so that what lies in one plane does not flicker.
     std::sort(seeThrough.begin(), seeThrough.end(),
               [](const Call& a, const Call& b) { return std::tie(b.depth, a.first) < std::tie(a.depth, b.first); });
     spriteIndices.clear();

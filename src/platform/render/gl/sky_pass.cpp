@@ -28,7 +28,8 @@ Mesh MakeDome() {
             if (ring == DOME_RINGS) continue;
             const uint32_t here = ring * DOME_SIDES + side;
             const uint32_t next = ring * DOME_SIDES + (side + 1) % DOME_SIDES;
-            dome.indices.insert(dome.indices.end(), {here, here + DOME_SIDES, next + DOME_SIDES, here, next + DOME_SIDES, next});
+            dome.indices.insert(dome.indices.end(),
+                                {here, here + DOME_SIDES, next + DOME_SIDES, here, next + DOME_SIDES, next});
         }
     }
     return dome;

@@ -29,14 +29,17 @@ void ParticleEmitter::Submit(RenderQueue& queue) {
     const Vec3 light = queue.lighting.On(Normalized(UP + queue.lighting.towardsSun * SUNWARD_LEAN),
                                          settings.glowing ? Shader::Glowing : Shader::Unlit);
     // Decals lie on surfaces, and so behind whatever else is see-through.
-    queue.BeginSprites({.picture = &PictureOf(settings), .blend = settings.glowing ? Blend::Additive : Blend::Alpha, .decal = isDecal},
-                       isDecal ? INFINITE : view.DepthOf(space.Point(particles.back().position)));
+    queue.BeginSprites(
+        {.picture = &PictureOf(settings), .blend = settings.glowing ? Blend::Additive : Blend::Alpha, .decal = isDecal},
+        isDecal ? INFINITE : view.DepthOf(space.Point(particles.back().position)));
 
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
         const float size = particle.size * Lerp(1.0f, settings.growth, life);
         const Vec3 center = space.Point(particle.position);
-        const Vec3 trail = settings.shape == ParticleShape::Streak ? space.rotation * particle.velocity * settings.streakSeconds : Vec3{0};
+        const Vec3 trail = settings.shape == ParticleShape::Streak
+                               ? space.rotation * particle.velocity * settings.streakSeconds
+                               : Vec3{0};
         if (!view.Sees(center, size + Length(trail))) continue;
 
         Color color = Lerp(settings.startColor, settings.endColor, life);
@@ -60,7 +63,8 @@ void ParticleEmitter::Submit(RenderQueue& queue) {
             queue.AddQuad(center - trail * 0.5f, across * half, trail * 0.5f + along * half, shade, shade);
         } else {
             const Vec2 turn = Vec2{std::cos(Radians(particle.roll)), std::sin(Radians(particle.roll))} * half;
-            queue.AddQuad(center, view.right * turn.x + view.up * turn.y, view.up * turn.x - view.right * turn.y, shade, shade);
+            queue.AddQuad(center, view.right * turn.x + view.up * turn.y, view.up * turn.x - view.right * turn.y, shade,
+                          shade);
         }
     }
 }

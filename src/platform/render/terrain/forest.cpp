@@ -31,7 +31,8 @@ TerrainForest::TerrainForest(const TerrainData& terrainData) : data(terrainData)
     for (const TreeKind& source : data.treeKinds) {
         const Bounds bounds = source.mesh->CalculateBounds();
         Kind& kind = kinds.emplace_back(Kind{.bottom = bounds.min.y, .top = bounds.max.y});
-        for (const Vertex& vertex : source.mesh->vertices) kind.radius = std::max(kind.radius, Length(Horizontal(vertex.position)));
+        for (const Vertex& vertex : source.mesh->vertices)
+            kind.radius = std::max(kind.radius, Length(Horizontal(vertex.position)));
     }
 
     std::map<std::pair<int, int>, Grove> byCell;
@@ -79,7 +80,8 @@ void TerrainForest::TakePhotographs(Renderer& renderer) {
     for (int index = 0; index < count; ++index) {
         Kind& kind = kinds[index];
         const Vec2 metres{kind.radius * 2, kind.top - kind.bottom};
-        const glm::ivec2 pixels(glm::ceil(metres / std::max(metres.x, metres.y) * static_cast<float>(TILE_PIXELS - 2 * TILE_MARGIN)));
+        const glm::ivec2 pixels(
+            glm::ceil(metres / std::max(metres.x, metres.y) * static_cast<float>(TILE_PIXELS - 2 * TILE_MARGIN)));
         const Bounds subject{{-kind.radius, kind.bottom, -kind.radius}, {kind.radius, kind.top, kind.radius}};
         PhotoSetup setup = FrameSubject(subject, FORWARD, {pixels.x, pixels.y});
         setup.camera.orthographicSize = metres.y / 2;
@@ -89,7 +91,7 @@ void TerrainForest::TakePhotographs(Renderer& renderer) {
         const glm::ivec2 corner = glm::ivec2{index % TILES_PER_ROW, index / TILES_PER_ROW} * TILE_PIXELS + TILE_MARGIN;
         sheet.Draw(renderer.Photograph(setup, {&model, 1}), corner.x, corner.y);
         const Vec2 sheetSize(sheet.width, sheet.height);
-        kind.uv = {Vec2(corner) / sheetSize, Vec2(corner + pixels) / sheetSize};
+        kind.uv = {Vec2(corner.x, corner.y + pixels.y) / sheetSize, Vec2(corner.x + pixels.x, corner.y) / sheetSize};
     }
     atlas = MakeAsset(std::move(sheet));
 }
@@ -103,11 +105,13 @@ void TerrainForest::FindTreesInView(const Viewpoint& view, Vec3 origin, float ra
             const Vec3 foot = origin + tree.foot;
             const float halfHeight = kind.top * tree.source->scale / 2;
             // By depth, as the fog is, so that trees do not end in the clear at the sides of the view.
-            if (view.DepthOf(foot) <= range && view.Sees(foot + UP * halfHeight, std::hypot(halfHeight, kind.radius * tree.source->scale)))
+            if (view.DepthOf(foot) <= range &&
+                view.Sees(foot + UP * halfHeight, std::hypot(halfHeight, kind.radius * tree.source->scale)))
                 inView.push_back({&tree, view.DetailDistance(foot)});
         }
     }
-    std::sort(inView.begin(), inView.end(), [](const Sighting& a, const Sighting& b) { return a.distance < b.distance; });
+    std::sort(inView.begin(), inView.end(),
+              [](const Sighting& a, const Sighting& b) { return a.distance < b.distance; });
 }
 
 void TerrainForest::AddBillboard(RenderQueue& queue, const TerrainTree& tree, Vec3 foot, float width) const {

@@ -40,7 +40,8 @@ Mesh MakeClump(int bladesPerTuft, float bladeWidth) {
             const Vec3 tip = root + (UP * random.Range(0.7f, 1.1f) + outward * random.Range(0.1f, 0.55f)) * tuftHeight;
             const auto first = static_cast<uint32_t>(clump.vertices.size());
             // Their normals are the ground's, so that they are lit like it from every side.
-            clump.vertices.insert(clump.vertices.end(), {{root - side, UP, ROOT_COLOR}, {root + side, UP, ROOT_COLOR},
+            clump.vertices.insert(clump.vertices.end(), {{root - side, UP, ROOT_COLOR},
+                                                         {root + side, UP, ROOT_COLOR},
                                                          {tip, UP, TIP_COLOR.Shaded(random.Range(0.86f, 1.0f))}});
             clump.indices.insert(clump.indices.end(), {first, first + 1, first + 2});
         }
@@ -68,20 +69,24 @@ void TerrainGrass::Submit(RenderQueue& queue, Vec3 origin, const TerrainDetail& 
         for (int x = low.x; x < end.x; ++x) {
             const Vec2 middle = (Vec2(x, z) + 0.5f) * BLOCK_SIZE;
             const Vec3 center{middle.x, data.heights->HeightAt(middle.x, middle.y), middle.y};
-            if (Distance(center, eye) > detail.detailDistance + BLOCK_SIZE || !queue.view.Sees(origin + center, BLOCK_SIZE))
+            if (Distance(center, eye) > detail.detailDistance + BLOCK_SIZE ||
+                !queue.view.Sees(origin + center, BLOCK_SIZE))
                 continue;
             for (int i = 0; i < BLOCK_CELLS * BLOCK_CELLS; ++i)
-                SubmitClump(queue, origin, detail, seconds, glm::ivec2{x, z} * BLOCK_CELLS + glm::ivec2{i % BLOCK_CELLS, i / BLOCK_CELLS});
+                SubmitClump(queue, origin, detail, seconds,
+                            glm::ivec2{x, z} * BLOCK_CELLS + glm::ivec2{i % BLOCK_CELLS, i / BLOCK_CELLS});
         }
 }
 
-void TerrainGrass::SubmitClump(RenderQueue& queue, Vec3 origin, const TerrainDetail& detail, double seconds, glm::ivec2 cell) const {
+void TerrainGrass::SubmitClump(RenderQueue& queue, Vec3 origin, const TerrainDetail& detail, double seconds,
+                               glm::ivec2 cell) const {
     const HeightMap& heights = *data.heights;
     RandomGenerator random(static_cast<uint64_t>(cell.x) * 73856093 ^ static_cast<uint64_t>(cell.y) * 19349663 << 20);
     const float rank = random.Value();
     const Vec2 at = (Vec2(cell) + Vec2{random.Value(), random.Value()}) * SPACING;
     const glm::ivec2 sample(glm::round(at / heights.spacing));
-    const float thickness = static_cast<float>(data.grass[static_cast<size_t>(sample.y) * heights.samples + sample.x]) / 255;
+    const float thickness =
+        static_cast<float>(data.grass[static_cast<size_t>(sample.y) * heights.samples + sample.x]) / 255;
     const float share = thickness * detail.detailDensity;
     if (rank >= share) return;
 

@@ -13,7 +13,8 @@ public:
     void Submit(RenderQueue& queue, Vec3 origin, const TerrainDetail& detail, double seconds) const;
 
 private:
-    void SubmitClump(RenderQueue& queue, Vec3 origin, const TerrainDetail& detail, double seconds, glm::ivec2 cell) const;
+    void SubmitClump(RenderQueue& queue, Vec3 origin, const TerrainDetail& detail, double seconds,
+                     glm::ivec2 cell) const;
 
     const TerrainData& data;
     const TerrainGround& ground;

@@ -22,7 +22,8 @@ Vec4 OnTriangles(const std::array<Vec4, 4>& corners, Vec2 at) {
 
 } // namespace
 
-TerrainGround::TerrainGround(const TerrainData& terrainData) : data(terrainData), heights(*data.heights), colors(data.colors) {
+TerrainGround::TerrainGround(const TerrainData& terrainData)
+    : data(terrainData), heights(*data.heights), colors(data.colors) {
     colors.resize(heights.heights.size());
     ShadeUnderTrees();
     const int last = heights.samples - 1;
@@ -97,7 +98,8 @@ void TerrainGround::MeasureErrors(Chunk& chunk) const {
         Vec4 worst{0};
         for (int z = 0; z < CHUNK_CELLS; z += step)
             for (int x = 0; x < CHUNK_CELLS; x += step) {
-                const std::array corners{sample(x, z), sample(x + step, z), sample(x, z + step), sample(x + step, z + step)};
+                const std::array corners{sample(x, z), sample(x + step, z), sample(x, z + step),
+                                         sample(x + step, z + step)};
                 for (int row = 0; row <= step; ++row)
                     for (int column = 0; column <= step; ++column) {
                         const Vec4 coarse = OnTriangles(corners, Vec2(column, row) / static_cast<float>(step));

@@ -74,6 +74,7 @@ public:
     /// Has the trees' far pictures made anew, after their materials changed.
     void RefreshPrototypes();
 
+    void OnEnable() override;
     void Submit(RenderQueue& queue) override;
 
 private:
