@@ -1,16 +1,24 @@
 #include "platform/render/camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/core/world.h"
 #include "platform/render/renderer.h"
 
 namespace kelmar {
 
 Mat4 CameraSettings::Projection(float aspect) const {
-    if (!orthographic) return glm::perspectiveLH_NO(Radians(fieldOfView), aspect, nearClip, farClip);
-    const float halfWidth = orthographicSize * aspect;
-    return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
+    const float halfHeight = orthographic ? orthographicSize : std::tan(Radians(fieldOfView) / 2);
+    const float depth = farClip - nearClip;
+    Mat4 projection{0};
+    projection[0][0] = 1 / (halfHeight * aspect);
+    projection[1][1] = 1 / halfHeight;
+    if (orthographic) {
+        projection[2][2] = 2 / depth;
+        projection[3] = {0, 0, -(farClip + nearClip) / depth, 1};
+    } else {
+        projection[2] = {0, 0, (farClip + nearClip) / depth, 1};
+        projection[3][2] = -2 * farClip * nearClip / depth;
+    }
+    return projection;
 }
 
 Ref<Camera> Camera::Main(const World& world) {
