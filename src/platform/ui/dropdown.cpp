@@ -26,11 +26,6 @@ void Dropdown::SetValue(int index) {
     if (value != before) onValueChanged.Raise(value);
 }
 
-void Dropdown::OnCreate() {
-    ShowCaption();
-    Close();
-}
-
 void Dropdown::OnPointerClick(const Pointer& /*pointer*/) {
     if (interactable && !backdrop) Open();
 }
@@ -64,7 +59,8 @@ void Dropdown::Open() {
 }
 
 void Dropdown::Close() {
-    if (backdrop) backdrop->Destroy();
+    if (!backdrop) return;
+    backdrop->Destroy();
     backdrop = nullptr;
     for (Object* option : list->Children()) option->Destroy();
     list->SetActive(false);

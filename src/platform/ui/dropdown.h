@@ -16,7 +16,7 @@ class Dropdown final : public Control {
 public:
     /// Shows the chosen option.
     Ref<Text> caption;
-    /// A child with a layout, as high as its contents. It is active, and holds the options, only while open.
+    /// An inactive child with a layout, as high as its contents. It is active, and holds the options, only while open.
     Ref<Object> list;
     /// Adds one option's button to the list.
     std::function<Button&(Object& list, const std::string& text, bool chosen)> addOption;
@@ -30,7 +30,7 @@ public:
     /// Clamped to the options.
     void SetValue(int index);
 
-    void OnCreate() override;
+    void OnCreate() override { ShowCaption(); }
     void OnDisable() override { Close(); }
     void OnPointerClick(const Pointer& pointer) override;
 

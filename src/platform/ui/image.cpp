@@ -136,18 +136,30 @@ private:
     int steps;
 };
 
-Rect AreaOf(const Image& image, const Painter& painter, Vec2 size) {
-    Vec2 shown = size;
-    if (image.sprite && image.keepsAspect) {
-        const Picture& picture = *image.sprite->GetPicture();
-        const Vec2 natural = glm::max(Vec2(picture.width, picture.height), 1.0f);
-        shown = natural * std::min(size.x / natural.x, size.y / natural.y);
-    }
-    // The size is rounded by itself, so that a box keeps it wherever it stands and a hairline never vanishes.
-    const float scale = painter.PixelsPerUnit();
-    const Vec2 corner = painter.Snapped((size - shown) * 0.5f);
-    const Vec2 far = painter.Snapped(corner + glm::max(shown, 1 / scale));
-    return {corner, far};
+/// A box in the middle of the rectangle, on the pixel grid. It keeps its size wherever it stands, and a hairline never
+/// vanishes.
+Rect Centered(const Painter& painter, Vec2 boxSize, Vec2 rectangleSize) {
+    const Vec2 corner = painter.Snapped((rectangleSize - boxSize) * 0.5f);
+    return {corner, painter.Snapped(corner + glm::max(boxSize, 1 / painter.PixelsPerUnit()))};
+}
+
+Vec2 SizeOfPicture(const Image& image, Vec2 size) {
+    if (!image.sprite || !image.keepsAspect) return size;
+    const Picture& picture = *image.sprite->GetPicture();
+    const Vec2 natural = glm::max(Vec2(picture.width, picture.height), 1.0f);
+    return natural * std::min(size.x / natural.x, size.y / natural.y);
+}
+
+void DrawBox(const Image& image, Painter& painter, const Rect& area, float radius, Color color, Asset<Picture> picture) {
+    if (color.a <= 0) return;
+    const float feather = 0.5f / painter.PixelsPerUnit();
+    BoxMesh mesh(area, radius, painter.PixelsPerUnit(), image.bottomShade, image.rightShade);
+    if (radius <= 0 && (picture || painter.IsUpright()))
+        mesh.AddHardEdgedBox(color);
+    else
+        mesh.AddRings({{-feather, color.WithAlpha(0)}, {feather, color}}, true);
+    painter.list.SetPicture(std::move(picture));
+    mesh.Draw(painter, image.fill, image.fillAmount);
 }
 
 } // namespace
@@ -157,7 +169,9 @@ void Image::Paint(Painter& painter, Vec2 size) {
     const Color main = painter.MainColor();
     if (main.a <= 0 && outlineWidth <= 0) return;
 
-    const Rect area = AreaOf(*this, painter, size);
+    const bool inset = sprite && spriteScale < 1;
+    const Vec2 pictureSize = SizeOfPicture(*this, size);
+    const Rect area = Centered(painter, inset ? size : pictureSize, size);
     const float scale = painter.PixelsPerUnit();
     const float feather = 0.5f / scale;
 
@@ -172,14 +186,11 @@ void Image::Paint(Painter& painter, Vec2 size) {
                       false);
         mesh.Draw(painter, fill, fillAmount);
     }
-    if (main.a > 0) {
-        painter.list.SetPicture(sprite ? sprite->GetPicture() : nullptr);
-        BoxMesh mesh(area, cornerRadius, scale, bottomShade, rightShade);
-        if (cornerRadius <= 0 && (sprite || painter.IsUpright()))
-            mesh.AddHardEdgedBox(main);
-        else
-            mesh.AddRings({{-feather, main.WithAlpha(0)}, {feather, main}}, true);
-        mesh.Draw(painter, fill, fillAmount);
+    if (inset) {
+        DrawBox(*this, painter, area, cornerRadius, painter.SideColor(backdropColor), nullptr);
+        DrawBox(*this, painter, Centered(painter, pictureSize * spriteScale, size), 0, main, sprite->GetPicture());
+    } else {
+        DrawBox(*this, painter, area, cornerRadius, main, sprite ? sprite->GetPicture() : nullptr);
     }
     if (outlineWidth > 0) {
         const Color line = painter.SideColor(outlineColor);

@@ -13,6 +13,9 @@ public:
     Asset<Sprite> sprite;
     /// The picture is as large as fits, in the middle, instead of being stretched.
     bool keepsAspect = false;
+    /// Below 1 the picture stands in the middle at that part of its size, on a shape of `backdropColor`.
+    float spriteScale = 1;
+    Color backdropColor{0, 0, 0, 0};
 
     /// The part that is drawn, 0..1. `Clockwise` starts at the top.
     float fillAmount = 1;
