@@ -1,5 +1,7 @@
 #include "content/ui/figure.h"
 
+#include <utility>
+
 namespace kelmar::content::flat {
 namespace {
 

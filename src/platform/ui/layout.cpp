@@ -26,8 +26,7 @@ std::vector<Rectangle*> Layout::Members() const {
     std::vector<Rectangle*> members;
     members.reserve(GetObject().Children().size());
     for (Object* child : GetObject().Children())
-        if (child->IsActiveSelf() && !child->IsAwaitingDestruction())
-            if (Rectangle& member = Rectangle::Of(*child); !member.ignoresLayout) members.push_back(&member);
+        if (Rectangle& member = Rectangle::Of(*child); member.TakesRoom() && !member.ignoresLayout) members.push_back(&member);
     return members;
 }
 

@@ -82,6 +82,10 @@ bool Rectangle::IsShown() const {
     return true;
 }
 
+bool Rectangle::TakesRoom() const {
+    return beingAsked || (GetObject().IsActiveSelf() && !GetObject().IsAwaitingDestruction());
+}
+
 float Rectangle::WidthIn(float span) {
     if (fitWidth && layout) return layout->ContentWidth();
     if (fitWidth && graphic) return graphic->ContentWidth();
@@ -102,10 +106,10 @@ void Rectangle::Resolve() {
         PlaceByAnchors(Vec2{0});
     } else {
         Rectangle& above = Of(*parent);
+        beingAsked = true;
         above.Resolve();
-        // An inactive object is passed over by its parent, but can still be asked.
-        if (!GetObject().IsActiveSelf()) PlaceByAnchors(above.area.Size());
         above.PlaceChildren();
+        beingAsked = false;
     }
 }
 
@@ -122,9 +126,8 @@ void Rectangle::PlaceChildren() {
     if (control) control->OnLayout(own);
     if (layout) layout->Arrange(own);
     for (Object* child : GetObject().Children()) {
-        if (!child->IsActiveSelf()) continue;
         Rectangle& inner = Of(*child);
-        if (!layout || inner.ignoresLayout) inner.PlaceByAnchors(own);
+        if (inner.TakesRoom() && (!layout || inner.ignoresLayout)) inner.PlaceByAnchors(own);
     }
 }
 

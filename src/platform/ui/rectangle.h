@@ -77,6 +77,8 @@ public:
     // For layouts.
 
     bool Stretches(int axis) const { return anchorMin[axis] != anchorMax[axis]; }
+    /// Active and not awaiting destruction; any other is laid out only while it is asked for its size or place.
+    bool TakesRoom() const;
     /// `span` is the room between its anchors, or what a layout offers it.
     float WidthIn(float span);
     float HeightIn(float span, float width);
@@ -98,6 +100,7 @@ private:
     Mapping ToParent() const;
 
     Rect area;
+    bool beingAsked = false;
     Ref<Canvas> canvas;
     Ref<CanvasGroup> group;
     Ref<Control> control;

@@ -19,17 +19,6 @@ void ScrollView::ScrollToStart() {
     speed = 0;
 }
 
-void ScrollView::Reveal(Rectangle& item) {
-    const Rect pixels = item.ScreenRect();
-    const float before = -ToLocal(pixels.min)[Axis()];
-    const float beyond = ToLocal(pixels.max)[Axis()] - GetRectangle().ActualSize()[Axis()];
-    speed = 0;
-    if (before > 0)
-        MoveBy(before);
-    else if (beyond > 0)
-        MoveBy(-beyond);
-}
-
 void ScrollView::OnAttach() {
     Control::OnAttach();
     GetRectangle().clipsChildren = true;

@@ -17,8 +17,6 @@ public:
     Ref<Rectangle> thumb;
 
     void ScrollToStart();
-    /// Moves the least that brings something inside the content into view.
-    void Reveal(Rectangle& item);
 
     void OnAttach() override;
     void OnFrame() override;
