@@ -10,13 +10,17 @@
 namespace kelmar {
 namespace {
 
-ui::Rectangle& RectangleOf(const Object& object) { return ui::Rectangle::Of(const_cast<Object&>(object)); }
+ui::Rectangle& RectangleOf(const Object& object) {
+    return ui::Rectangle::Of(const_cast<Object&>(object));
+}
 
 std::string PathOf(const Object& object) {
     return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
 }
 
-std::string WordsOf(const ui::Text& label) { return label.style.rich ? WithoutTags(label.GetText()) : label.GetText(); }
+std::string WordsOf(const ui::Text& label) {
+    return label.style.rich ? WithoutTags(label.GetText()) : label.GetText();
+}
 
 /// The object that a press on this one goes to: a label stands for its button.
 const Object& ReceiverOf(const Object& object) {
@@ -178,7 +182,9 @@ void UiPlayer::Move(Vec2 by, int fingerId) {
     for (int i = 0; i < STEPS; ++i) Touch(fingerId, fingers[fingerId] + by / static_cast<float>(STEPS), true);
 }
 
-void UiPlayer::Lift(int fingerId) { Touch(fingerId, fingers[fingerId], false); }
+void UiPlayer::Lift(int fingerId) {
+    Touch(fingerId, fingers[fingerId], false);
+}
 
 bool UiPlayer::Type(std::string_view field, std::string_view text) {
     if (!Press(field)) return false;
@@ -196,7 +202,9 @@ bool UiPlayer::Type(std::string_view field, std::string_view text) {
     return true;
 }
 
-bool UiPlayer::Choose(std::string_view dropdown, std::string_view option) { return Press(dropdown) && Press(option); }
+bool UiPlayer::Choose(std::string_view dropdown, std::string_view option) {
+    return Press(dropdown) && Press(option);
+}
 
 bool UiPlayer::Slide(std::string_view slider, float part) {
     const Ref<Object> target = Expect(slider);

@@ -76,9 +76,13 @@ Color WhiteBetween(float from, float to, float weakest, Vec2 point) {
 
 } // namespace
 
-Asset<ui::Sprite> ItemSlotBackground(Vec2 size, bool selected) { return SlotSprite<PaintItemSlot>(size, selected); }
+Asset<ui::Sprite> ItemSlotBackground(Vec2 size, bool selected) {
+    return SlotSprite<PaintItemSlot>(size, selected);
+}
 
-Asset<ui::Sprite> WeaponSlotBackground(Vec2 size, bool selected) { return SlotSprite<PaintWeaponSlot>(size, selected); }
+Asset<ui::Sprite> WeaponSlotBackground(Vec2 size, bool selected) {
+    return SlotSprite<PaintWeaponSlot>(size, selected);
+}
 
 Asset<ui::Sprite> Vignette() {
     static const Asset<ui::Sprite> sprite = ui::MakeSprite([] {

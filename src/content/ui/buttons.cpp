@@ -29,7 +29,10 @@ Finish FinishOf(ButtonKind kind) {
         case ButtonKind::Primary: return {.surface = theme::ACCENT, .ink = theme::TEXT_ON_ACCENT};
         case ButtonKind::Danger: return {.surface = theme::DANGER};
         case ButtonKind::Quiet:
-            return {theme::CLEAR, {HOVERED, PRESSED}, theme::TEXT_MUTED, {BRIGHT_INK, {theme::ACCENT, 1}, DISABLED_INK},
+            return {theme::CLEAR,
+                    {HOVERED, PRESSED},
+                    theme::TEXT_MUTED,
+                    {BRIGHT_INK, {theme::ACCENT, 1}, DISABLED_INK},
                     false};
         case ButtonKind::Choice:
             return {Color{}.WithAlpha(0.04f),

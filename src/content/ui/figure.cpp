@@ -7,7 +7,9 @@ namespace {
 
 constexpr float SHEET_WIDTH = 100;
 
-Vec2 Heading(float degrees) { return {std::sin(Radians(degrees)), -std::cos(Radians(degrees))}; }
+Vec2 Heading(float degrees) {
+    return {std::sin(Radians(degrees)), -std::cos(Radians(degrees))};
+}
 
 float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
     const Vec2 along = b - a;
@@ -54,7 +56,9 @@ Figure Figure::Edge(float width) const {
     return Figure([own = distance, width](Vec2 point) { return std::abs(own(point)) - width / 2; });
 }
 
-Figure Figure::Over(const Figure& behind, float gap) const { return *this | (behind - Grown(gap)); }
+Figure Figure::Over(const Figure& behind, float gap) const {
+    return *this | (behind - Grown(gap));
+}
 
 Figure operator|(const Figure& a, const Figure& b) {
     return Figure([a, b](Vec2 point) { return std::min(a.DistanceTo(point), b.DistanceTo(point)); });
@@ -72,7 +76,9 @@ Figure Disc(Vec2 center, float radius) {
     return Figure([center, radius](Vec2 point) { return Distance(point, center) - radius; });
 }
 
-Figure Hoop(Vec2 center, float radius, float width) { return Disc(center, radius).Edge(width); }
+Figure Hoop(Vec2 center, float radius, float width) {
+    return Disc(center, radius).Edge(width);
+}
 
 Figure Arc(Vec2 center, float radius, float width, float from, float to) {
     const Vec2 start = center + Heading(from) * radius;
@@ -128,7 +134,9 @@ Figure Star(Vec2 center, float radius, int points, float waist) {
 Sheet::Sheet(int pixelsAcross, float height)
     : picture(pixelsAcross, RoundToInt(static_cast<float>(pixelsAcross) * height / SHEET_WIDTH)) {}
 
-Sheet& Sheet::Paint(const Figure& figure, Color color) { return Paint(figure, color, color); }
+Sheet& Sheet::Paint(const Figure& figure, Color color) {
+    return Paint(figure, color, color);
+}
 
 Sheet& Sheet::Paint(const Figure& figure, Color top, Color bottom) {
     const float height = SHEET_WIDTH * static_cast<float>(picture.height) / static_cast<float>(picture.width);

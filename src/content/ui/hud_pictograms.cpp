@@ -5,13 +5,15 @@ namespace {
 
 Figure BackpackFigure() {
     const Figure bag = Slab({22, 18}, {78, 70}, 22) | Slab({22, 50}, {78, 92}, 8) | Arc({50, 19}, 10, 5, -90, 90);
-    const Figure pocket = Slab({33, 58}, {67, 83}, 4).Edge(4) | Slab({33, 66}, {67, 69}) | Stroke({{40, 40}, {60, 40}}, 4);
+    const Figure pocket =
+        Slab({33, 58}, {67, 83}, 4).Edge(4) | Slab({33, 66}, {67, 69}) | Stroke({{40, 40}, {60, 40}}, 4);
     return (bag - pocket) | Slab({9, 56}, {18, 85}, 4).Mirrored();
 }
 
 Figure SkullFigure() {
     const Figure bone = Disc({50, 42}, 35) | Slab({30, 60}, {70, 92}, 7) | Slab({18, 48}, {82, 73}, 11);
-    const Figure holes = Stroke({{33, 47}, {37, 49}}, 19).Mirrored() | Patch({{50, 61}, {54, 70}, {46, 70}}).Grown(1.5f);
+    const Figure holes =
+        Stroke({{33, 47}, {37, 49}}, 19).Mirrored() | Patch({{50, 61}, {54, 70}, {46, 70}}).Grown(1.5f);
     return bone - holes - Stroke({{43, 82}, {43, 95}}, 4).Mirrored();
 }
 
@@ -29,7 +31,9 @@ std::optional<Figure> HudFigure(Pictogram pictogram) {
     switch (pictogram) {
         case Heart: return (Disc({31, 36}, 23) | Patch({{17.5f, 50}, {50, 34}, {50, 85}}).Grown(3)).Mirrored();
         case Stamina: return Patch({{60, 6}, {22, 56}, {45, 56}, {38, 94}, {78, 41}, {54, 41}}).Grown(2);
-        case AutoFire: return Cartridge().Scaled(0.9f).Moved({-12, 0}).Mirrored() | Cartridge().Scaled(0.9f).Moved({-36, 0}).Mirrored();
+        case AutoFire:
+            return Cartridge().Scaled(0.9f).Moved({-12, 0}).Mirrored() |
+                   Cartridge().Scaled(0.9f).Moved({-36, 0}).Mirrored();
         case BurstFire: return Cartridge().Scaled(0.9f) | Cartridge().Scaled(0.9f).Moved({-25, 0}).Mirrored();
         case SingleFire: return Cartridge().Scaled(0.9f);
         case Crosshair: return Stroke({{50, 8}, {50, 30}}, 5).Repeated(4) | Disc(MIDDLE, 4);

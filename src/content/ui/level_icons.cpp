@@ -40,20 +40,41 @@ constexpr Rank RANKS[] = {
     {1, BRONZE, [] { return Chevrons(1, 47); }},
     {5, BRONZE, [] { return Chevrons(2, 46); }},
     {10, BRONZE, [] { return Chevrons(3, 45); }},
-    {20, SILVER, [] { return Star({50, 48}, 21); }},
-    {30, SILVER, [] { return Star({50, 36}, 15) | Chevrons(1, 60); }, 1},
-    {40, SILVER, [] { return Star({50, 61}, 13) | Star({38, 37}, 12).Mirrored(); }, 2},
-    {50, GOLD, [] { return FigureOf(Pictogram::Crown).Scaled(0.5f).Moved({0, -4}); }, 2},
-    {100, GOLD, [] { return FigureOf(Pictogram::Skull).Scaled(0.52f).Moved({0, -3}); }, 4},
+    {20, SILVER,
+     [] {
+         return Star({50, 48}, 21);
+     }},
+    {30, SILVER,
+     [] {
+         return Star({50, 36}, 15) | Chevrons(1, 60);
+     },
+     1},
+    {40, SILVER,
+     [] {
+         return Star({50, 61}, 13) | Star({38, 37}, 12).Mirrored();
+     },
+     2},
+    {50, GOLD,
+     [] {
+         return FigureOf(Pictogram::Crown).Scaled(0.5f).Moved({0, -4});
+     },
+     2},
+    {100, GOLD,
+     [] {
+         return FigureOf(Pictogram::Skull).Scaled(0.52f).Moved({0, -3});
+     },
+     4},
 };
 
 Picture PaintBadge(const Rank& rank) {
     const Finish& finish = rank.finish;
-    const Figure shield = Patch({{50, 10}, {76, 18}, {76, 58}, {68, 75}, {50, 90}, {32, 75}, {24, 58}, {24, 18}}).Grown(4);
+    const Figure shield =
+        Patch({{50, 10}, {76, 18}, {76, 58}, {68, 75}, {50, 90}, {32, 75}, {24, 58}, {24, 18}}).Grown(4);
     Figure metal = shield;
     for (int i = 0; i < rank.feathers; ++i) {
         const auto step = static_cast<float>(i);
-        const Figure feather = Patch({{26, 30}, {3 + 3 * step, 16 + 3 * step}, {6 + 3 * step, 28 + 2 * step}, {26, 39}});
+        const Figure feather =
+            Patch({{26, 30}, {3 + 3 * step, 16 + 3 * step}, {6 + 3 * step, 28 + 2 * step}, {26, 39}});
         metal = metal | feather.Grown(0.5f).Moved({0, 12 * step}).Mirrored();
     }
 

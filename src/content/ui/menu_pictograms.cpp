@@ -5,9 +5,13 @@ namespace {
 
 constexpr float LINE = 12;
 
-Figure Chevron() { return Stroke({{36, 18}, {68, 50}, {36, 82}}, LINE + 1); }
+Figure Chevron() {
+    return Stroke({{36, 18}, {68, 50}, {36, 82}}, LINE + 1);
+}
 
-Figure Dash() { return Stroke({{16, 50}, {84, 50}}, LINE); }
+Figure Dash() {
+    return Stroke({{16, 50}, {84, 50}}, LINE);
+}
 
 Figure GamepadFigure() {
     const Figure shell = Slab({12, 24}, {88, 64}, 18) | Stroke({{25, 44}, {16, 69}}, 24).Mirrored();
@@ -44,8 +48,10 @@ std::optional<Figure> MenuFigure(Pictogram pictogram) {
                     Stroke({{40, 44}, {41, 80}}, 5.5f).Mirrored()) |
                    Stroke({{16, 22}, {84, 22}}, 8) | Slab({37, 8}, {63, 22}, 4);
         case Warning:
-            return Patch({{50, 15}, {89, 83}, {11, 83}}).Grown(6) - Stroke({{50, 37}, {50, 60}}, 9) - Disc({50, 75}, 5.5f);
-        case Spinner: return Arc(MIDDLE, 38, 11, 0, 200) | Arc(MIDDLE, 38, 11, 228, 250) | Arc(MIDDLE, 38, 11, 279, 281);
+            return Patch({{50, 15}, {89, 83}, {11, 83}}).Grown(6) - Stroke({{50, 37}, {50, 60}}, 9) -
+                   Disc({50, 75}, 5.5f);
+        case Spinner:
+            return Arc(MIDDLE, 38, 11, 0, 200) | Arc(MIDDLE, 38, 11, 228, 250) | Arc(MIDDLE, 38, 11, 279, 281);
         case Gamepad: return GamepadFigure();
         case Display:
             return Slab({10, 16}, {90, 70}, 5).Edge(7) | Slab({44, 70}, {56, 86}) | Stroke({{30, 87}, {70, 87}}, 7) |

@@ -18,7 +18,8 @@ Asset<ui::Sprite> SpriteOf(Pictogram pictogram) {
     static std::array<Asset<ui::Sprite>, static_cast<size_t>(Pictogram::Count)> sprites;
     Asset<ui::Sprite>& sprite = sprites.at(static_cast<size_t>(pictogram));
     if (!sprite)
-        sprite = ui::MakeSprite([pictogram] { return flat::Sheet(PIXELS).Paint(flat::FigureOf(pictogram)).Finished(); });
+        sprite =
+            ui::MakeSprite([pictogram] { return flat::Sheet(PIXELS).Paint(flat::FigureOf(pictogram)).Finished(); });
     return sprite;
 }
 

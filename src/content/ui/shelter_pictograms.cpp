@@ -3,7 +3,9 @@
 namespace kelmar::content::flat {
 namespace {
 
-Figure Bust() { return Disc({50, 30}, 19) | (Slab({15, 55}, {85, 120}, 27) & Slab({0, 0}, {100, 90})); }
+Figure Bust() {
+    return Disc({50, 30}, 19) | (Slab({15, 55}, {85, 120}, 27) & Slab({0, 0}, {100, 90}));
+}
 
 Figure Coin() {
     const Figure letter = Stroke({{41, 33}, {41, 67}}, 7.5f) | Stroke({{61, 33}, {45, 50}, {62, 67}}, 7.5f);
@@ -63,7 +65,8 @@ std::optional<Figure> ShelterFigure(Pictogram pictogram) {
         case Advert: return Slab({6, 18}, {94, 82}, 12) - Patch({{41, 36}, {65, 50}, {41, 64}}).Grown(2.5f);
         case Friends: return Bust().Scaled(0.84f).Moved({-15, 5}).Over(Bust().Scaled(0.72f).Moved({20, -2}), 4);
         case AddFriend:
-            return Bust().Scaled(0.9f).Moved({-13, 3}) | Stroke({{68, 40}, {94, 40}}, 8) | Stroke({{81, 27}, {81, 53}}, 8);
+            return Bust().Scaled(0.9f).Moved({-13, 3}) | Stroke({{68, 40}, {94, 40}}, 8) |
+                   Stroke({{81, 27}, {81, 53}}, 8);
         case Person: return Bust();
         case Crown:
             return Patch({{18, 68}, {10, 28}, {33, 46}, {50, 18}, {67, 46}, {90, 28}, {82, 68}}).Grown(2.5f) |

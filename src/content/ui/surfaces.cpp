@@ -36,7 +36,9 @@ ScrollParts AddScrollView(Object& parent, std::string name, ui::ScrollView::Dire
 
 } // namespace
 
-Widget<ui::Canvas> MakeCanvas(Object& object, int sortOrder) { return Widget(object.Add<ui::Canvas>(sortOrder)); }
+Widget<ui::Canvas> MakeCanvas(Object& object, int sortOrder) {
+    return Widget(object.Add<ui::Canvas>(sortOrder));
+}
 
 Widget<> AddArea(Object& parent, std::string name) {
     return Widget(ui::Rectangle::Of(parent.AddChild(std::move(name))));
@@ -46,7 +48,9 @@ Widget<> AddRow(Object& parent, std::string name, float gap) {
     return AddArea(parent, std::move(name)).Height(theme::CONTROL_HEIGHT).Row(gap);
 }
 
-Widget<> AddColumn(Object& parent, std::string name, float gap) { return AddArea(parent, std::move(name)).Column(gap); }
+Widget<> AddColumn(Object& parent, std::string name, float gap) {
+    return AddArea(parent, std::move(name)).Column(gap);
+}
 
 Widget<ui::Grid> AddGrid(Object& parent, std::string name, Vec2 cellSize, int columns) {
     const auto area = AddArea(parent, std::move(name)).FitHeight();
@@ -96,7 +100,9 @@ Widget<ui::Image> AddShade(Object& parent, std::string name) {
     return shade;
 }
 
-Widget<ui::Image> AddDivider(Object& parent) { return AddBox(parent, "Divider", theme::LINE).Height(1); }
+Widget<ui::Image> AddDivider(Object& parent) {
+    return AddBox(parent, "Divider", theme::LINE).Height(1);
+}
 
 WindowParts AddWindow(Object& parent, std::string name, const Caption& title, Vec2 size) {
     const auto root = AddShade(parent, std::move(name));

@@ -150,7 +150,8 @@ Vec2 SizeOfPicture(const Image& image, Vec2 size) {
     return natural * std::min(size.x / natural.x, size.y / natural.y);
 }
 
-void DrawBox(const Image& image, Painter& painter, const Rect& area, float radius, Color color, Asset<Picture> picture) {
+void DrawBox(const Image& image, Painter& painter, const Rect& area, float radius, Color color,
+             Asset<Picture> picture) {
     if (color.a <= 0) return;
     const float feather = 0.5f / painter.PixelsPerUnit();
     BoxMesh mesh(area, radius, painter.PixelsPerUnit(), image.bottomShade, image.rightShade);

@@ -26,7 +26,8 @@ std::vector<Rectangle*> Layout::Members() const {
     std::vector<Rectangle*> members;
     members.reserve(GetObject().Children().size());
     for (Object* child : GetObject().Children())
-        if (Rectangle& member = Rectangle::Of(*child); member.TakesRoom() && !member.ignoresLayout) members.push_back(&member);
+        if (Rectangle& member = Rectangle::Of(*child); member.TakesRoom() && !member.ignoresLayout)
+            members.push_back(&member);
     return members;
 }
 
