@@ -74,6 +74,8 @@ Waveform Take::Record(const SoundRecipe& recipe) {
     recipe.perform(take);
 
     const size_t count = Signal::SampleCount(recipe.seconds);
+    // The sides share the loudness between them.
+    const float wanted = std::pow(10.0f, recipe.loudness / 20) / std::sqrt(static_cast<float>(take.sides.size()));
     float gain = INFINITE;
     for (Signal& side : take.sides) {
         side.HighPass(LOWEST_HERTZ);
@@ -82,7 +84,7 @@ Waveform Take::Record(const SoundRecipe& recipe) {
         else
             FadeEnds(side.samples, count);
         side.samples.resize(count);
-        gain = std::min({gain, std::pow(10.0f, recipe.loudness / 20) / Loudness(side), CEILING / side.Peak()});
+        gain = std::min({gain, wanted / Loudness(side), CEILING / side.Peak()});
     }
     for (Signal& side : take.sides)
         for (float& sample : side.samples) sample *= gain;

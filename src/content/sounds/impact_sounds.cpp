@@ -68,7 +68,7 @@ void ExplodeFarAway(Take& t) {
     boom.Add(t.Thud(0.9f, 48)).Add(t.Rumble(0.8f, {900, 350, 160}, 0.008f), 1.3f).Drive(3).LowPass(700);
     t.Lay(0, 1, boom);
     t.Lay(t.Vary(0.5f), 0.3f, boom.LowPass(320));
-    t.Lay(0.05f, 0.7f, t.Rumble(t.Seconds(), {520, 300, 190, 130}, 0.25f));
+    t.Lay(0.05f, 0.7f, t.Rumble(t.Seconds(), {520, 300, 190, 130}, 0.25f).LowPass(900));
 }
 
 } // namespace

@@ -113,7 +113,7 @@ void OldTree(Take& t) {
 } // namespace
 
 void AddNatureSounds(Resources& resources) {
-    AddSound(resources, SoundFolders::NATURE, {SoundNames::WIND_SPRING_LOOP, 20, -31, Wind, SoundForm::StereoLoop});
+    AddSound(resources, SoundFolders::NATURE, {SoundNames::WIND_SPRING_LOOP, 20, -33, Wind, SoundForm::StereoLoop});
     AddSound(resources, SoundFolders::NATURE, {SoundNames::SMALL_RIVER_01, 7, -14, River, SoundForm::StereoLoop});
     AddSound(resources, SoundFolders::EFFECTS, {SoundNames::RADIATION, 5, -13, Radiation, SoundForm::StereoLoop});
 

@@ -71,7 +71,7 @@ void CloseShot(Take& t, const Firearm& gun) {
     if (gun.cycle == Cycle::SelfLoading) t.Lay(0.045f, 0.2f, t.Clack(gun.steel));
     if (gun.feed == Feed::Belt) t.Lay(0.06f, 0.1f, t.Rattle(0.1f, 3200, 4));
 
-    t.Lay(0.01f, 0.3f, t.Rumble(gun.tail, Contour{4, 1.8f, 1, 0.6f, 0.4f} * gun.bark, 0.03f).HighPass(70));
+    t.Lay(0.01f, 0.24f, t.Rumble(gun.tail, Contour{4, 1.8f, 1, 0.6f, 0.4f} * gun.bark, 0.03f).HighPass(70));
     report.LowPass(1.3f * gun.bark);
     t.Lay(0.11f * gun.tail, 0.09f, report);
     t.Lay(0.27f * gun.tail, 0.035f, report);
@@ -85,7 +85,7 @@ void FarShot(Take& t, const Firearm& gun) {
     t.Lay(0, 1, pop);
     t.Lay(0.23f, 0.3f, pop.LowPass(0.7f * gun.bark));
     t.Lay(0.52f, 0.1f, pop);
-    t.Lay(0.02f, 0.42f, t.Rumble(t.Seconds(), Contour{1, 0.6f, 0.4f, 0.3f} * gun.bark, 0.1f).HighPass(60));
+    t.Lay(0.02f, 0.33f, t.Rumble(t.Seconds(), Contour{0.8f, 0.6f, 0.4f, 0.3f} * gun.bark, 0.1f).LowPass(1500).HighPass(60));
 }
 
 void Unload(Take& t, const Firearm& gun) {
