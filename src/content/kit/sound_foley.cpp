@@ -117,7 +117,11 @@ Signal Foley::Squelch(float seconds) {
 Signal Foley::Rumble(float seconds, const Contour& hertz, float attack) {
     // Ever more hills join in, so it dies more slowly than a struck thing.
     const Contour answers{1, 1.8f, 3.2f, 5.6f, 10};
-    return Hiss(seconds).LowPass(hertz).Shape(Wander(3 + RoundToInt(14 * seconds), 0.4f, 1)).Shape(answers).Decay(attack);
+    return Hiss(seconds)
+        .LowPass(hertz)
+        .Shape(Wander(3 + RoundToInt(14 * seconds), 0.4f, 1))
+        .Shape(answers)
+        .Decay(attack);
 }
 
 Signal Foley::Chime(float seconds, float hertz) {

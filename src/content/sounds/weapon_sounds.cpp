@@ -85,7 +85,8 @@ void FarShot(Take& t, const Firearm& gun) {
     t.Lay(0, 1, pop);
     t.Lay(0.23f, 0.3f, pop.LowPass(0.7f * gun.bark));
     t.Lay(0.52f, 0.1f, pop);
-    t.Lay(0.02f, 0.33f, t.Rumble(t.Seconds(), Contour{0.8f, 0.6f, 0.4f, 0.3f} * gun.bark, 0.1f).LowPass(1500).HighPass(60));
+    t.Lay(0.02f, 0.33f,
+          t.Rumble(t.Seconds(), Contour{0.8f, 0.6f, 0.4f, 0.3f} * gun.bark, 0.1f).LowPass(1500).HighPass(60));
 }
 
 void Unload(Take& t, const Firearm& gun) {

@@ -11,7 +11,9 @@
 namespace kelmar {
 namespace {
 
-Asset<SoundClip> Clip(std::string name, float seconds) { return MakeAsset(SoundClip{std::move(name), seconds}); }
+Asset<SoundClip> Clip(std::string name, float seconds) {
+    return MakeAsset(SoundClip{std::move(name), seconds});
+}
 
 class SoundService : public testing::Test, public TestWorld {
 protected:

@@ -65,7 +65,8 @@ TEST_F(Sounds, NoneIsSilentClippedOrCutOff) {
         SCOPED_TRACE(clip->name);
         EXPECT_TRUE(names.insert(clip->name).second);
         const Waveform waveform = clip->make();
-        for (const std::vector<float>& side : {waveform.left, waveform.right.empty() ? waveform.left : waveform.right}) {
+        for (const std::vector<float>& side :
+             {waveform.left, waveform.right.empty() ? waveform.left : waveform.right}) {
             ASSERT_NEAR(static_cast<float>(side.size()), clip->length * Waveform::RATE, 1);
             EXPECT_TRUE(std::all_of(side.begin(), side.end(), [](float sample) { return std::abs(sample) < 0.96f; }));
             EXPECT_GT(LoudestMoment(side), 0.01f);
@@ -88,17 +89,54 @@ TEST_F(Sounds, EveryNameThatTheGameAsksForExists) {
     };
     expectToPlay([&](auto name) { service.PlayMusic(name); }, {Names::MUSIC});
     expectToPlay([&](auto name) { service.PlayNature(name); }, {Names::WIND_SPRING_LOOP, Names::SMALL_RIVER_01});
-    expectToPlay([&](auto name) { service.PlaySfxUI(name); }, {Names::BASIC_SELECTION_01, Names::BASIC_SELECTION_02, Names::BASIC_SELECTION_03, Names::INFECTED_ZONE_MENU_SECTION, Names::EQUIPMENT_MENU_SECTION, Names::TRADER_MENU_SECTION, Names::COSMETICS_MENU_SECTION, Names::GRAB_RESOURCE, Names::GRAB_CONSUMABLE, Names::GRAB_AMMO, Names::GRAB_WEAPON, Names::GRAB_ALL_ITEMS, Names::REMOVE_ITEM, Names::SEND_ITEM_BACK, Names::OPEN_INVENTORY, Names::HINT_COUNTDOWN, Names::REWARD_01, Names::CASH_REGISTER, Names::COINS_01, Names::EQUIP_CLOTH, Names::LEVEL_UP, Names::HINT_SUCCESFUL_GAME, Names::HINT_FAILED_GAME, Names::HINT_NEW_HORDE, Names::ITEMS_UNLOCKED});
+    expectToPlay([&](auto name) { service.PlaySfxUI(name); }, {Names::BASIC_SELECTION_01,
+                                                               Names::BASIC_SELECTION_02,
+                                                               Names::BASIC_SELECTION_03,
+                                                               Names::INFECTED_ZONE_MENU_SECTION,
+                                                               Names::EQUIPMENT_MENU_SECTION,
+                                                               Names::TRADER_MENU_SECTION,
+                                                               Names::COSMETICS_MENU_SECTION,
+                                                               Names::GRAB_RESOURCE,
+                                                               Names::GRAB_CONSUMABLE,
+                                                               Names::GRAB_AMMO,
+                                                               Names::GRAB_WEAPON,
+                                                               Names::GRAB_ALL_ITEMS,
+                                                               Names::REMOVE_ITEM,
+                                                               Names::SEND_ITEM_BACK,
+                                                               Names::OPEN_INVENTORY,
+                                                               Names::HINT_COUNTDOWN,
+                                                               Names::REWARD_01,
+                                                               Names::CASH_REGISTER,
+                                                               Names::COINS_01,
+                                                               Names::EQUIP_CLOTH,
+                                                               Names::LEVEL_UP,
+                                                               Names::HINT_SUCCESFUL_GAME,
+                                                               Names::HINT_FAILED_GAME,
+                                                               Names::HINT_NEW_HORDE,
+                                                               Names::ITEMS_UNLOCKED});
     const auto playEffect = [&](auto name) { service.PlaySFX(name); };
-    expectToPlay(playEffect, {Names::BULLET_IMPACT_CONCRETE, Names::BULLET_IMPACT_METAL, Names::BULLET_IMPACT_WOOD, Names::BULLET_IMPACT_WATER, Names::BULLET_IMPACT_TERRAIN, Names::BULLET_IMPACT_MEAT, Names::SOLID_GROUND_IMPACT, Names::GRENADE_GROUND_IMPACT, Names::HOLSTER_WEAPON_IN, Names::HOLSTER_WEAPON_OUT, Names::EMPTY_GUN, Names::FIRE_MODE, Names::GRENADE_PIN_01, Names::JUMP, Names::JUMP_LAND, Names::RADIATION});
-    expectToPlay(playEffect, {"Explosion_01", "Explosion_02", "Explosion_06", "Explosion_far_01", "Consume_bandages", "Consume_painkillers", "Consume_adrenalineInjector", "Consume_lockPicks", "Dead male1", "Dead male2", "Dead male3", "Zombie hit1", "Zombie hit2", "Zombie hit3"});
-    for (const char* path : {WorldSounds::WOOD_DOOR_OPEN, WorldSounds::WOOD_DOOR_CREAK, WorldSounds::WOOD_DOOR_CLOSE, WorldSounds::METAL_DOOR_OPEN, WorldSounds::METAL_DOOR_CREAK, WorldSounds::METAL_DOOR_CLOSE, WorldSounds::CUPBOARD_OPEN, WorldSounds::DRAWER_OPEN, WorldSounds::LOCKER_OPEN, WorldSounds::FRIDGE_OPEN, WorldSounds::WOOD_CRATE_OPEN, WorldSounds::SUPPLY_CASE_OPEN, WorldSounds::BAG_OPEN, WorldSounds::CAR_OPEN, WorldSounds::CAR_ALARM, WorldSounds::DISTANT_BOMB})
+    expectToPlay(playEffect, {Names::BULLET_IMPACT_CONCRETE, Names::BULLET_IMPACT_METAL, Names::BULLET_IMPACT_WOOD,
+                              Names::BULLET_IMPACT_WATER, Names::BULLET_IMPACT_TERRAIN, Names::BULLET_IMPACT_MEAT,
+                              Names::SOLID_GROUND_IMPACT, Names::GRENADE_GROUND_IMPACT, Names::HOLSTER_WEAPON_IN,
+                              Names::HOLSTER_WEAPON_OUT, Names::EMPTY_GUN, Names::FIRE_MODE, Names::GRENADE_PIN_01,
+                              Names::JUMP, Names::JUMP_LAND, Names::RADIATION});
+    expectToPlay(playEffect, {"Explosion_01", "Explosion_02", "Explosion_06", "Explosion_far_01", "Consume_bandages",
+                              "Consume_painkillers", "Consume_adrenalineInjector", "Consume_lockPicks", "Dead male1",
+                              "Dead male2", "Dead male3", "Zombie hit1", "Zombie hit2", "Zombie hit3"});
+    for (const char* path :
+         {WorldSounds::WOOD_DOOR_OPEN, WorldSounds::WOOD_DOOR_CREAK, WorldSounds::WOOD_DOOR_CLOSE,
+          WorldSounds::METAL_DOOR_OPEN, WorldSounds::METAL_DOOR_CREAK, WorldSounds::METAL_DOOR_CLOSE,
+          WorldSounds::CUPBOARD_OPEN, WorldSounds::DRAWER_OPEN, WorldSounds::LOCKER_OPEN, WorldSounds::FRIDGE_OPEN,
+          WorldSounds::WOOD_CRATE_OPEN, WorldSounds::SUPPLY_CASE_OPEN, WorldSounds::BAG_OPEN, WorldSounds::CAR_OPEN,
+          WorldSounds::CAR_ALARM, WorldSounds::DISTANT_BOMB})
         EXPECT_TRUE(Load<SoundClip>(path)) << path;
 }
 
 TEST_F(Sounds, WhatIsNeverRepeatedHasEnoughClipsToGoOn) {
     const AudioManager& service = AddSoundService(world.Create("Sound"));
-    for (const AudioManager::Clips& steps : {service.concreteFootstepClips, service.metalFootstepClips, service.woodFootstepClips, service.waterFootstepClips, service.grassFootstepClips}) {
+    for (const AudioManager::Clips& steps :
+         {service.concreteFootstepClips, service.metalFootstepClips, service.woodFootstepClips,
+          service.waterFootstepClips, service.grassFootstepClips}) {
         ASSERT_GE(steps.size(), 8u);
         EXPECT_NE(steps[0]->make().left, steps[1]->make().left);
     }

@@ -34,7 +34,9 @@ float Peak(const std::vector<float>& samples) {
 }
 
 /// Keeps the tests off the machine's real speakers. The mixer reads this once, when the first card is opened.
-void UseDeadSpeakers() { setenv("ALSOFT_DRIVERS", "null", 1); }
+void UseDeadSpeakers() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+}
 
 /// A source in a world whose sound card plays into memory.
 struct Speakers : TestWorld {
