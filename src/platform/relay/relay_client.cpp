@@ -171,6 +171,7 @@ bool RelayClient::BeginSceneLoad(int buildIndex) {
     const Ref<SceneLoad> started = world.Scenes().Load(buildIndex);
     if (!started) return false;
     sceneLoad = started;
+    hasNewObjects = true;
     roomScene = buildIndex;
     return true;
 }

@@ -173,7 +173,7 @@ private:
     int lastSerial = 0;
     std::optional<int> roomScene;
     Ref<SceneLoad> sceneLoad;
-    /// Something was instantiated that may not have had its first frame.
+    /// Something was instantiated or loaded that may not have had its first frame.
     bool hasNewObjects = false;
 };
 

@@ -13,7 +13,7 @@ constexpr uint32_t WAIT_MS = 10;
 /// Beyond the relay's limits, so that a client too many can still be told why it is refused.
 constexpr size_t SPARE_PEERS = 8;
 /// Packets that a client has not taken yet. The fullest room's history is a tenth of this.
-constexpr size_t MAX_BACKLOG = 20'000;
+constexpr size_t MAX_BACKLOG = 7000;
 constexpr size_t PACKETS_BETWEEN_BACKLOG_CHECKS = 1000;
 
 class PeerLink final : public ServerLink {

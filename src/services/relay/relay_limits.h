@@ -18,11 +18,12 @@ struct RelayLimits {
     int objectsPerPlayer = 256;
     /// Of instantiations and buffered calls. These outlive their senders, so a room that holds its fill takes no
     /// more players.
-    size_t bufferedBytesPerPlayer = 1 << 20;
-    size_t bufferedBytesPerRoom = 2 << 20;
+    size_t bufferedBytesPerPlayer = 512 << 10;
+    size_t bufferedBytesPerRoom = 768 << 10;
     /// Of one room's or one player's properties.
     size_t propertyBytes = 2048;
 
+    /// Of what one client sends, and of the answers to it.
     double bytesPerSecond = 128 << 10;
     double burstBytes = 1 << 20;
 };

@@ -55,8 +55,13 @@ void RelayServer::Receive(ConnectionId id, std::string_view packet) {
         client.dropCause = DisconnectCause::BadInput;
         return;
     }
-    for (const RelayRequest& request : *requests)
-        if (!client.dropCause) Serve(client, request);
+    for (const RelayRequest& request : *requests) {
+        const size_t answered = client.outgoing.TotalBytes();
+        Serve(client, request);
+        // The answers count too: a join takes a few bytes to ask for, and brings a room's whole history.
+        if (!Spend(client, client.outgoing.TotalBytes() - answered)) client.dropCause = DisconnectCause::BadInput;
+        if (client.dropCause) break;
+    }
 }
 
 void RelayServer::Closed(ConnectionId id) {

@@ -252,6 +252,7 @@ std::optional<size_t> EncodedSize(const Properties& properties) {
 }
 
 void PacketBatch::Add(const Packet& message) {
+    totalBytes += message.bytes.size();
     const bool fits = !packets.empty() && packets.back().reliable == message.reliable &&
                       packets.back().bytes.size() + message.bytes.size() <= DATAGRAM_BYTES;
     if (fits)

@@ -40,9 +40,12 @@ class PacketBatch {
 public:
     void Add(const Packet& message);
     std::vector<Packet> Take() { return std::exchange(packets, {}); }
+    /// Of all that was ever added.
+    size_t TotalBytes() const { return totalBytes; }
 
 private:
     std::vector<Packet> packets;
+    size_t totalBytes = 0;
 };
 
 } // namespace kelmar::services
