@@ -15,7 +15,7 @@
 // or, on a pistol, round the right hand.
 //
 // The sight line runs along +z at x = 0, from "AimEye" through "RearSight" and over the tip of the front sight, and
-// nothing stands in it but a scope. The eye is 0.15 m or more behind a long gun's rear sight and 0.36 m behind a
+// nothing stands in it but a scope. The eye is 0.15 m or more behind a long gun's rear sight and 0.32 m behind a
 // pistol's; a camera there needs a near plane of 0.03 m or less.
 
 namespace kelmar {
@@ -37,6 +37,9 @@ struct WeaponModel {
     /// Where a hand takes hold of the bolt, and how far it slides back along -z.
     Vec3 boltHandle{0};
     float boltTravel = 0;
+    /// A lever does not slide: it swings down and forwards about this point, by so many degrees.
+    Vec3 leverPivot{0};
+    float leverSwing = 0;
     Vec3 muzzle{0};
     Vec3 ejectionPort{0};
     Vec3 aimEye{0};
@@ -46,10 +49,14 @@ struct WeaponModel {
     /// The middle of what rests against the shoulder.
     Vec3 butt{0};
     Bounds bounds;
+
+    bool IsFirearm() const { return muzzle.z > 0; }
 };
 
 /// Null for a name that is no weapon's.
 Asset<WeaponModel> LoadWeaponModel(std::string_view weaponName);
+
+inline constexpr char BOLT_OBJECT[] = "Bolt";
 
 /// The children that `AddWeaponModel` makes. A melee weapon has only `body`.
 struct WeaponObjects {

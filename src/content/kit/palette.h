@@ -33,7 +33,7 @@ inline constexpr Color SLATE = Color::Hex(0x535c66);
 inline constexpr Color GLASS = Color::Hex(0x8db4bd);
 inline constexpr Color PALE_WOOD = Color::Hex(0xbb9562);
 inline constexpr Color WOOD = Color::Hex(0x94673c);
-inline constexpr Color RED_WOOD = Color::Hex(0x8c4a2a);
+inline constexpr Color RED_WOOD = Color::Hex(0x7d472e);
 inline constexpr Color DARK_WOOD = Color::Hex(0x5e4029);
 inline constexpr Color WEATHERED_WOOD = Color::Hex(0x857a68);
 

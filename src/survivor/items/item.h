@@ -1,13 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/core/resources.h"
 
 namespace kelmar {
 
-struct Picture;
+namespace ui {
+class Sprite;
+}
 
 /// Something that a survivor can carry, held as `Asset<Item>`. The catalogue's folders hold one for each item.
 class Item {
@@ -30,8 +31,7 @@ public:
     int orderIndex = 0;
     Type type = Type::Weapon;
     Rarity rarity = Rarity::Common;
-    /// Drawn when it is first asked for, and then kept.
-    std::function<Asset<Picture>()> icon = [] { return Asset<Picture>(); };
+    Asset<ui::Sprite> icon;
     /// The most units that one inventory slot holds.
     int maxStackSize = 1;
     /// Kilograms.
