@@ -43,7 +43,8 @@ Studio::Studio(PixelSize screenSize)
 }
 
 Picture Studio::Portrait(std::span<const PlacedMesh> meshes, Vec3 direction, PixelSize size, const Bounds& frame) {
-    return renderer.Photograph(FrameSubject(frame.IsEmpty() ? BoundsOf(meshes) : frame, direction, size), meshes);
+    return renderer.Photograph(
+        frame.IsEmpty() ? FrameSubject(meshes, direction, size) : FrameSubject(frame, direction, size), meshes);
 }
 
 Picture Studio::Portrait(const Mesh& mesh, Vec3 direction, PixelSize size, const Bounds& frame) {

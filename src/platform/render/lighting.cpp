@@ -4,13 +4,13 @@ namespace kelmar {
 namespace {
 
 // Warm from the ground and cool from the sky, so that even an overcast day has some colour in its shading.
-constexpr Vec3 GROUND_BOUNCE{0.45f, 0.42f, 0.40f};
-constexpr Vec3 SKY_LIGHT{0.79f, 0.82f, 0.88f};
+constexpr Vec3 GROUND_BOUNCE{0.48f, 0.45f, 0.43f};
+constexpr Vec3 SKY_LIGHT{0.75f, 0.78f, 0.85f};
 constexpr float VEILED_SUN = 0.2f;
 constexpr float CLEAR_SUN = 0.4f;
 /// A light takes over part of the ambient's work, so that switching it on adds contrast rather than glare.
-constexpr float AMBIENT_BESIDE_LIGHT = 0.72f;
-constexpr float DIRECT_LIGHT = 0.5f;
+constexpr float AMBIENT_BESIDE_LIGHT = 0.8f;
+constexpr float DIRECT_LIGHT = 0.45f;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/input/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_combining.h"
 
 namespace kelmar {
 
@@ -17,5 +18,7 @@ struct PhotoSetup {
 /// An orthographic view along `direction` that `subject` just fills, in even daylight from the upper left, on a
 /// transparent background.
 PhotoSetup FrameSubject(const Bounds& subject, Vec3 direction, PixelSize size);
+/// The same, fitted to the outline of the meshes, which is closer than their box when seen at an angle.
+PhotoSetup FrameSubject(std::span<const PlacedMesh> subject, Vec3 direction, PixelSize size);
 
 } // namespace kelmar

@@ -111,7 +111,7 @@ const Asset<Picture>& Clouds() {
 
 const Asset<Picture>& GroundGrain() {
     static const Asset<Picture> picture = PaintPattern(
-        {{TilingNoise(7), 0.05f}, {TilingNoise(15), 0.05f}, {TilingNoise(59), 0.06f}, {TilingNoise(97), 0.07f}});
+        {{TilingNoise(5), 0.035f}, {TilingNoise(13), 0.04f}, {TilingNoise(59), 0.04f}, {TilingNoise(127), 0.075f}});
     return picture;
 }
 

@@ -10,7 +10,7 @@ constexpr int GLYPH_LEVELS = 3;
 
 void Configure(GLuint sampler, GLint shrinking, GLint edges) {
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, shrinking);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, shrinking == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, edges);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, edges);
 }
@@ -51,10 +51,11 @@ std::pair<Copy&, bool> EntryOf(std::unordered_map<const T*, Copy>& copies, const
 } // namespace
 
 AssetCache::AssetCache() {
-    // One level at a time: blending two doubles the cost of a texture in a software renderer.
     Configure(repeating, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
     Configure(clamped, GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+    Configure(fine, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
     Configure(plain, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    Configure(unfiltered, GL_NEAREST, GL_CLAMP_TO_EDGE);
 }
 
 void AssetCache::BindMesh(const Asset<Mesh>& mesh, bool withUvs) {
@@ -82,10 +83,10 @@ void AssetCache::BindMesh(const Asset<Mesh>& mesh, bool withUvs) {
     }
 }
 
-void AssetCache::BindPicture(const Asset<Picture>& picture, Edges edges) {
+void AssetCache::BindPicture(const Asset<Picture>& picture, Sampling sampling) {
     const auto [copy, isNew] = EntryOf(pictures, picture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    glBindSampler(0, edges == Edges::Repeat ? repeating : clamped);
+    glBindSampler(0, sampling == Sampling::Repeating ? repeating : sampling == Sampling::Clamped ? clamped : fine);
     if (!isNew || picture->pixels.empty()) return;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  Premultiplied(picture->pixels).data());
@@ -96,7 +97,7 @@ void AssetCache::BindGlyphs(const GlyphAtlas& atlas, bool shrunk) {
     const auto [entry, isNew] = atlases.try_emplace(&atlas);
     GlyphCopy& copy = entry->second;
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    glBindSampler(0, shrunk ? clamped : plain);
+    glBindSampler(0, shrunk ? fine : plain);
     if (isNew) {
         glTexStorage2D(GL_TEXTURE_2D, GLYPH_LEVELS, GL_R8, GlyphAtlas::SIZE, GlyphAtlas::SIZE);
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
@@ -113,9 +114,9 @@ void AssetCache::BindGlyphs(const GlyphAtlas& atlas, bool shrunk) {
     if (shrunk && !std::exchange(copy.hasLevels, true)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void AssetCache::BindPlain(GLuint texture) {
+void AssetCache::BindPlain(GLuint texture, bool filtered) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBindSampler(0, plain);
+    glBindSampler(0, filtered ? plain : unfiltered);
 }
 
 void AssetCache::DropUnused() {

@@ -18,17 +18,22 @@ namespace kelmar::gl {
 /// In textures, colours are multiplied by alpha, so that filtering draws no dark fringe.
 class AssetCache {
 public:
-    enum class Edges { Repeat, Clamp };
+    enum class Sampling {
+        Repeating,
+        Clamped,
+        /// Clamped, and blended between two of its sizes, which doubles its cost in a software renderer.
+        Fine
+    };
 
     AssetCache();
 
     /// Binds a vertex array whose instance attributes are still to be pointed at a buffer.
     void BindMesh(const Asset<Mesh>& mesh, bool withUvs);
-    void BindPicture(const Asset<Picture>& picture, Edges edges);
+    void BindPicture(const Asset<Picture>& picture, Sampling sampling);
     /// `shrunk` is for text in the world, which is seen from any distance.
     void BindGlyphs(const GlyphAtlas& atlas, bool shrunk);
-    /// A texture without smaller levels, filtered and clamped.
-    void BindPlain(GLuint texture);
+    /// A texture without smaller levels, clamped. Reading it unfiltered is much cheaper.
+    void BindPlain(GLuint texture, bool filtered);
 
     void DropUnused();
 
@@ -58,7 +63,9 @@ private:
     std::unordered_map<const GlyphAtlas*, GlyphCopy> atlases;
     Sampler repeating;
     Sampler clamped;
+    Sampler fine;
     Sampler plain;
+    Sampler unfiltered;
 };
 
 } // namespace kelmar::gl

@@ -35,7 +35,7 @@ void FlatPass::Draw(const DrawList& list, const Mat4& toClip, Blend blend) {
     Fill(GL_ELEMENT_ARRAY_BUFFER, indices, list.Indices(), GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.glyphs) device.assets.BindGlyphs(*batch.glyphs, false);
-        if (batch.picture) device.assets.BindPicture(batch.picture, AssetCache::Edges::Clamp);
+        if (batch.picture) device.assets.BindPicture(batch.picture, AssetCache::Sampling::Fine);
         device.surfaces.UseFlat(SurfacePrograms::FeaturesOf(blend, batch.glyphs || batch.picture), toClip);
         if (batch.clip) ClipTo(*batch.clip);
         device.DrawIndexed(batch.firstIndex, batch.indexCount);

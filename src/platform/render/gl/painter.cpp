@@ -88,8 +88,7 @@ void Painter::StretchViews() {
     }
     if (!edgeSmoothing) edgeSmoothing.emplace(EDGE_SMOOTHING_SHADER.vertex, EDGE_SMOOTHING_SHADER.fragment);
     edgeSmoothing->Use();
-    edgeSmoothing->Set("pixelSize", Vec4(1.0f / views->size.ToVec2(), 0, 0));
-    device.assets.BindPlain(views->color);
+    device.assets.BindPlain(views->color, views->size != frame.windowSize);
     glDisable(GL_BLEND);
     glBindVertexArray(noAttributes);
     glDrawArrays(GL_TRIANGLES, 0, 3);

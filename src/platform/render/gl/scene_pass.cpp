@@ -9,7 +9,7 @@ namespace {
 
 using MeshItem = RenderQueue::MeshItem;
 
-constexpr float GRAIN_REPEATS_PER_METRE = 1 / 7.0f;
+constexpr float GRAIN_REPEATS_PER_METRE = 1 / 5.5f;
 
 unsigned FeaturesOf(const MeshItem& item) {
     if (item.grainReach > 0) return SurfacePrograms::GRAIN;
@@ -130,10 +130,10 @@ void ScenePass::DrawMesh(const Call& call) {
     SurfacePrograms::Settings settings{Vec4(queue->lighting.Response(material.shader), material.fog ? 1 : 0)};
     if (item.grainReach > 0) {
         settings.mapping = {0, 0, GRAIN_REPEATS_PER_METRE, 1 / item.grainReach};
-        device.assets.BindPicture(StockPictures::GroundGrain(), AssetCache::Edges::Repeat);
+        device.assets.BindPicture(StockPictures::GroundGrain(), AssetCache::Sampling::Repeating);
     } else if (material.picture) {
         settings.mapping = {Vec2(glm::fract(glm::dvec2(material.pictureDrift) * now)), material.pictureRepeats, 0};
-        device.assets.BindPicture(material.picture, AssetCache::Edges::Repeat);
+        device.assets.BindPicture(material.picture, AssetCache::Sampling::Repeating);
     }
     device.surfaces.Use(call.features, settings,
                         std::span(queue->GetContents().bones).subspan(item.firstBone, item.boneCount));
@@ -154,7 +154,7 @@ void ScenePass::DrawSprites(const Call& call) {
     if (style.glyphs)
         device.assets.BindGlyphs(*style.glyphs, true);
     else if (call.features & SurfacePrograms::PICTURE)
-        device.assets.BindPicture(*style.picture, AssetCache::Edges::Clamp);
+        device.assets.BindPicture(*style.picture, AssetCache::Sampling::Clamped);
     device.surfaces.Use(call.features, {});
     glDisable(GL_CULL_FACE);
     SetEnabled(GL_POLYGON_OFFSET_FILL, style.decal);

@@ -115,7 +115,7 @@ void main() {
 #if defined(GRAIN)
     surface.rgb *= 1.0 + (texture(picture, pictureAt).r - 0.5) * weight;
 #elif defined(PICTURE)
-    vec4 texel = texture(picture, pictureAt, -0.3);
+    vec4 texel = texture(picture, pictureAt);
 #if defined(CUT_OUT)
     if (texel.a < 0.5) discard;
     surface.rgb *= texel.rgb / texel.a;
@@ -149,12 +149,12 @@ out vec3 cloudAt;
 
 void main() {
     gl_Position = directionToClip * vec4(position, 1.0);
-    float aboveHorizon = smoothstep(0.02, 0.22, position.y);
+    float aboveHorizon = smoothstep(0.03, 0.26, position.y);
     float nearSun = max(dot(position, towardsSun), 0.0);
-    vec3 glow = sunGlow * (pow(nearSun, 5.0) * 0.16 + pow(nearSun, 40.0) * 0.22) * smoothstep(0.0, 0.15, position.y);
+    vec3 glow = sunGlow * (pow(nearSun, 5.0) * 0.12 + pow(nearSun, 40.0) * 0.1) * smoothstep(0.0, 0.15, position.y);
     clear = mix(horizon, zenith, SkyGradient(position.y)) + glow;
     cloud = mix(horizon, cloudColor, aboveHorizon) + glow * 0.6;
-    cloudAt = vec3(position.xz / (max(position.y, 0.0) + 0.22) * 0.2 + cloudDrift.xy, aboveHorizon);
+    cloudAt = vec3(position.xz / (max(position.y, 0.0) + 0.3) * 0.42 + cloudDrift.xy, aboveHorizon);
 }
 )",
     R"(
@@ -184,21 +184,19 @@ void main() {
 )",
     R"(
 uniform sampler2D picture;
-uniform vec4 pixelSize;
 
 in vec2 at;
 out vec4 result;
 
-float Brightness(vec2 corner) {
-    return texture(picture, at + corner * pixelSize.xy).g;
-}
-
 void main() {
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, falling + rising);
-    along = along / (length(along) + 0.04) * 0.6 * pixelSize.xy;
-    result = vec4((texture(picture, at + along).rgb + texture(picture, at - along).rgb) * 0.5, 1.0);
+    vec3 here = texture(picture, at).rgb;
+    vec3 left = textureOffset(picture, at, ivec2(-1, 0)).rgb;
+    vec3 right = textureOffset(picture, at, ivec2(1, 0)).rgb;
+    vec3 below = textureOffset(picture, at, ivec2(0, -1)).rgb;
+    vec3 above = textureOffset(picture, at, ivec2(0, 1)).rgb;
+    vec2 contrast = abs(vec2(right.r + right.g - left.r - left.g, above.r + above.g - below.r - below.g));
+    vec2 share = contrast.yx * (0.29 / (contrast.x + contrast.y + 0.06));
+    result = vec4(here + (left + right - 2.0 * here) * share.x + (below + above - 2.0 * here) * share.y, 1.0);
 }
 )"};
 

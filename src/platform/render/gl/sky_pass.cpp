@@ -13,7 +13,7 @@ constexpr glm::dvec2 WIND{0.0011, 0.0004};
 /// The grey of the cloud picture above which there is cloud, under a clear and under an overcast sky.
 constexpr float CLEAR_THRESHOLD = 0.9f;
 constexpr float OVERCAST_THRESHOLD = 0.1f;
-constexpr float CLOUD_SHARPNESS = 7;
+constexpr float CLOUD_SHARPNESS = 9;
 constexpr float SUN_RADIUS = 0.028f;
 constexpr float HALO_RADIUS = 0.11f;
 constexpr float FLARE_FADE_SECONDS = 0.15f;
@@ -69,7 +69,7 @@ void SkyPass::DrawSky(const Viewpoint& view, const Lighting& lighting, double se
     program.Set("cloudColor", Rgb(sky.cloudColor));
     program.Set("cloudDrift", Vec4(Vec2(glm::fract(WIND * seconds)), 0, 0));
     program.Set("cloudEdge", Vec4(Lerp(CLEAR_THRESHOLD, OVERCAST_THRESHOLD, sky.cloudCover), CLOUD_SHARPNESS, 0, 0));
-    device.assets.BindPicture(StockPictures::Clouds(), AssetCache::Edges::Repeat);
+    device.assets.BindPicture(StockPictures::Clouds(), AssetCache::Sampling::Repeating);
     device.assets.BindMesh(dome, false);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -81,7 +81,7 @@ void SkyPass::DrawSky(const Viewpoint& view, const Lighting& lighting, double se
     if (clarity <= 0) return;
     sprites.Clear();
     sprites.SetPicture(StockPictures::SoftSpot());
-    sprites.AddRect(Square({}, HALO_RADIUS), sky.sunColor.WithAlpha(clarity * 0.35f));
+    sprites.AddRect(Square({}, HALO_RADIUS), sky.sunColor.WithAlpha(clarity * 0.22f));
     sprites.SetPicture(StockPictures::Disc());
     sprites.AddRect(Square({}, SUN_RADIUS), sky.sunColor.WithAlpha(clarity));
     DrawAtSun(view, lighting);

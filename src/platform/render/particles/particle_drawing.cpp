@@ -7,6 +7,8 @@ namespace {
 
 /// Smoke and dust have no one side; they are lit like a slope that leans towards the sun.
 constexpr float SUNWARD_LEAN = 0.6f;
+/// Metres by which flames count as nearer, so that they show in front of their own smoke from every side.
+constexpr float GLOW_PRECEDENCE = 0.5f;
 constexpr Vec3 TUMBLE_AXIS{0.8f, 0.48f, 0.36f};
 
 const Asset<Picture>& PictureOf(const ParticleSettings& settings) {
@@ -28,10 +30,11 @@ void ParticleEmitter::Submit(RenderQueue& queue) {
     const bool isDecal = settings.shape == ParticleShape::Decal;
     const Vec3 light = queue.lighting.On(Normalized(UP + queue.lighting.towardsSun * SUNWARD_LEAN),
                                          settings.glowing ? Shader::Glowing : Shader::Unlit);
+    const float depth = view.DepthOf(GetObject().Position()) - (settings.glowing ? GLOW_PRECEDENCE : 0);
     // Decals lie on surfaces, and so behind whatever else is see-through.
     queue.BeginSprites(
         {.picture = &PictureOf(settings), .blend = settings.glowing ? Blend::Additive : Blend::Alpha, .decal = isDecal},
-        isDecal ? INFINITE : view.DepthOf(space.Point(particles.back().position)));
+        isDecal ? INFINITE : depth);
 
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;

@@ -29,9 +29,7 @@ int ParticleEmitter::ParticleCount() const {
 
 void ParticleEmitter::OnEnable() {
     Drawable::OnEnable();
-    // Its own numbers, so that effects leave those of the game alone.
-    random = RandomGenerator(GetWorld().Time().frame * 1000 + GetObject().SiblingIndex() +
-                             std::hash<float>()(Dot(GetObject().Position(), Vec3{1, 7, 31})));
+    random = RandomGenerator(GetObject().SiblingIndex());
     // What was asked of it while it was disabled is stale.
     due = 0;
     secondsLeft = 0;
@@ -52,6 +50,8 @@ void ParticleEmitter::OnLateFrame() {
     const float sending = std::min(delta, secondsLeft);
     secondsLeft -= sending;
     due = std::min(due + settings.rate * sending, static_cast<float>(settings.capacity));
+    // Stirred, so that the copies in a pool do not all burst alike.
+    random = RandomGenerator(random.Next() + GetWorld().Time().frame);
     for (; due >= 1; --due) GiveBirth();
 }
 

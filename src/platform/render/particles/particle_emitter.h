@@ -116,6 +116,7 @@ private:
 
     ParticleSettings settings;
     std::vector<Particle> particles;
+    /// Its own, so that effects leave the game's numbers alone.
     RandomGenerator random{0};
     /// Those due to be born; a fraction carries over to the next frame.
     float due = 0;

@@ -15,6 +15,8 @@ constexpr int TILES_PER_ROW = 4;
 constexpr float SINKING = 0.15f;
 /// Photographs are taken brighter than any day, since a vertex colour can only darken them.
 constexpr float PHOTO_EXPOSURE = 1.7f;
+/// A little upwards, as trees are mostly seen, so that the dark undersides of their crowns show.
+constexpr Vec3 PHOTO_DIRECTION{0, 0.12f, 1};
 /// How narrow a mesh or a billboard is while the other hides it.
 constexpr float HIDDEN_WIDTH = 0.45f;
 /// How far a billboard leans back for a camera above it, so as not to be seen edge on.
@@ -83,7 +85,7 @@ void TerrainForest::TakePhotographs(Renderer& renderer) {
         const glm::ivec2 pixels(
             glm::ceil(metres / std::max(metres.x, metres.y) * static_cast<float>(TILE_PIXELS - 2 * TILE_MARGIN)));
         const Bounds subject{{-kind.radius, kind.bottom, -kind.radius}, {kind.radius, kind.top, kind.radius}};
-        PhotoSetup setup = FrameSubject(subject, FORWARD, {pixels.x, pixels.y});
+        PhotoSetup setup = FrameSubject(subject, PHOTO_DIRECTION, {pixels.x, pixels.y});
         setup.camera.orthographicSize = metres.y / 2;
         setup.camera.ownAtmosphere = PhotoAtmosphere();
         const PlacedMesh model{data.treeKinds[index].mesh, data.treeKinds[index].materials};

@@ -9,9 +9,9 @@ namespace {
 constexpr float SPACING = 1;
 /// Clumps along the side of a block, which is culled as one.
 constexpr int BLOCK_CELLS = 4;
-constexpr float CLUMP_RADIUS = 0.75f;
-constexpr float BLADE_HEIGHT = 0.36f;
-constexpr int TUFTS = 6;
+constexpr float CLUMP_RADIUS = 0.85f;
+constexpr float BLADE_HEIGHT = 0.4f;
+constexpr int TUFTS = 9;
 constexpr int NEAR_BLADES_PER_TUFT = 5;
 constexpr int FAR_BLADES_PER_TUFT = 2;
 constexpr float NEAR_DISTANCE = 14;
@@ -19,8 +19,8 @@ constexpr float NEAR_DISTANCE = 14;
 constexpr float FAR_THINNING = 0.3f;
 /// Tips are lighter than the ground, which a vertex colour alone cannot be.
 constexpr float TIP_BRIGHTNESS = 1.32f;
-constexpr Color ROOT_COLOR{0.62f, 0.66f, 0.62f};
-constexpr Color TIP_COLOR{1, 0.98f, 0.84f};
+constexpr Color ROOT_COLOR{0.52f, 0.58f, 0.56f};
+constexpr Color TIP_COLOR{1, 0.97f, 0.88f};
 constexpr float SWAY = 0.13f;
 constexpr double GUST_RADIANS_PER_SECOND = 1.7;
 
@@ -54,8 +54,8 @@ Mesh MakeClump(int bladesPerTuft, float bladeWidth) {
 TerrainGrass::TerrainGrass(const TerrainData& terrainData, const TerrainGround& terrainGround)
     : data(terrainData),
       ground(terrainGround),
-      nearClump(MakeAsset(MakeClump(NEAR_BLADES_PER_TUFT, 0.05f))),
-      farClump(MakeAsset(MakeClump(FAR_BLADES_PER_TUFT, 0.11f))),
+      nearClump(MakeAsset(MakeClump(NEAR_BLADES_PER_TUFT, 0.07f))),
+      farClump(MakeAsset(MakeClump(FAR_BLADES_PER_TUFT, 0.14f))),
       material(MakeAsset(Material{.twoSided = true})) {}
 
 void TerrainGrass::Submit(RenderQueue& queue, Vec3 origin, const TerrainDetail& detail, double seconds) const {
