@@ -82,8 +82,8 @@ public:
     // Friends and groups. `player` is the player signed in, unless the comment says otherwise.
 
     void GetFriendsList(Success<std::vector<FriendRecord>> done, Failure failed);
-    /// Ends the friendship, or an open request, for both.
-    void RemoveFriend(std::string backendId, Action done, Failure failed);
+    /// By the friend's backend id. Ends the friendship, or an open request, for both.
+    void RemoveFriend(std::string friendId, Action done, Failure failed);
     /// The player leads it. A group that the player led before is deleted.
     void CreateGroup(std::string name, Success<GroupRecord> done, Failure failed);
     /// For the leader.
