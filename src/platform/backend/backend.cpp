@@ -2,6 +2,7 @@
 
 #include "platform/backend/backend_requests.h"
 #include "platform/core/world.h"
+#include "platform/storage/device.h"
 
 namespace kelmar {
 namespace {
@@ -94,7 +95,7 @@ void Backend::Deliver(const Pending& request, const BackendTransport::Answer& an
 
 void Backend::SignInWithDevice(const Device& device, bool createAccount, SignInExtras extras,
                                Success<SignInResult> done, Failure failed) {
-    SignIn(requests::SignInWithDevice{device.id, device.model, device.operatingSystem, createAccount, extras},
+    SignIn(requests::SignInWithDevice{device.identifier, device.model, device.operatingSystem, createAccount, extras},
            std::move(done), std::move(failed));
 }
 

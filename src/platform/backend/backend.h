@@ -12,6 +12,7 @@
 namespace kelmar {
 
 class World;
+struct Device;
 
 /// The game's client of the backend. Every operation returns at once. Exactly one of its two callbacks runs later, in
 /// `Phase::Callbacks`, in the order of the calls; either may be empty. Wrap a callback that touches a component in
@@ -25,13 +26,6 @@ public:
     template <class Result>
     using Success = std::function<void(const Result&)>;
     using Failure = std::function<void(const BackendError&)>;
-
-    struct Device {
-        /// A secret: whoever knows it enters its account.
-        std::string id;
-        std::string model;
-        std::string operatingSystem;
-    };
 
     /// `titleId` goes with every request; a backend refuses any but its own.
     Backend(World& world, std::unique_ptr<BackendTransport> transport, std::string titleId);

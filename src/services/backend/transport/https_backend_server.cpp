@@ -1,6 +1,7 @@
 #include "services/backend/transport/https_backend_server.h"
 
 #include <cstring>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <microhttpd.h>

@@ -1,6 +1,7 @@
 #include "services/backend/transport/https_courier.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/fatal_error.h"
 #include "platform/core/files.h"
