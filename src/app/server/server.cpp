@@ -6,7 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "app/build_settings.h"
+#include "platform/core/build_settings.h"
 #include "platform/core/tables.h"
 #include "services/backend/backend_service.h"
 #include "services/backend/transport/https_backend_server.h"
