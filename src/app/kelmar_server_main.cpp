@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     program.add_option("--port", options.port, "For TCP and UDP alike; 0 takes any free one")
         ->type_name("N")
         ->capture_default_str();
-    program.add_option("--data-dir", dataFolder, "Holds the accounts, the key and the outbox; the game's own by default")
+    program
+        .add_option("--data-dir", dataFolder, "Holds the accounts, the key and the outbox; the game's own by default")
         ->type_name("DIR");
     CLI::App* reset = program.add_subcommand("reset-password", "Sets a new password with the code of a recovery mail");
     reset->add_option("CODE", code, "From the mail in the data folder's outbox")->required();

@@ -22,8 +22,13 @@ public:
     Outcome Ask(Operation operation, Arguments... arguments) {
         const auto outcome = std::make_shared<std::optional<Outcome>>();
         (backend.*operation)(
-            arguments..., [outcome](const auto&... result) { *outcome = Outcome{0, "", ToJson(result)...}; },
-            [outcome](const BackendError& error) { *outcome = Outcome{error.code, error.message}; });
+            arguments...,
+            [outcome](const auto&... result) {
+                *outcome = Outcome{0, "", ToJson(result)...};
+            },
+            [outcome](const BackendError& error) {
+                *outcome = Outcome{error.code, error.message};
+            });
         return Await(*outcome);
     }
 

@@ -99,20 +99,26 @@ void Backend::SignInWithDevice(const Device& device, bool createAccount, SignInE
            std::move(done), std::move(failed));
 }
 
-void Backend::SignInWithEmail(std::string email, std::string password, SignInExtras extras, Success<SignInResult> done, Failure failed) {
-    SignIn(requests::SignInWithEmail{std::move(email), std::move(password), extras}, std::move(done), std::move(failed));
+void Backend::SignInWithEmail(std::string email, std::string password, SignInExtras extras, Success<SignInResult> done,
+                              Failure failed) {
+    SignIn(requests::SignInWithEmail{std::move(email), std::move(password), extras}, std::move(done),
+           std::move(failed));
 }
 
-void Backend::SignInWithCustomId(std::string customId, bool createAccount, SignInExtras extras, Success<SignInResult> done, Failure failed) {
-    SignIn(requests::SignInWithCustomId{std::move(customId), createAccount, extras}, std::move(done), std::move(failed));
+void Backend::SignInWithCustomId(std::string customId, bool createAccount, SignInExtras extras,
+                                 Success<SignInResult> done, Failure failed) {
+    SignIn(requests::SignInWithCustomId{std::move(customId), createAccount, extras}, std::move(done),
+           std::move(failed));
 }
 
 void Backend::SendRecoveryEmail(std::string email, Action done, Failure failed) {
     Send(requests::SendRecoveryEmail{std::move(email)}, std::move(done), std::move(failed));
 }
 
-void Backend::AddEmailAndPassword(std::string username, std::string email, std::string password, Action done, Failure failed) {
-    Send(requests::AddEmailAndPassword{std::move(username), std::move(email), std::move(password)}, std::move(done), std::move(failed));
+void Backend::AddEmailAndPassword(std::string username, std::string email, std::string password, Action done,
+                                  Failure failed) {
+    Send(requests::AddEmailAndPassword{std::move(username), std::move(email), std::move(password)}, std::move(done),
+         std::move(failed));
 }
 
 void Backend::SetContactEmail(std::string email, Action done, Failure failed) {
@@ -160,7 +166,8 @@ void Backend::GetStatistics(Success<StatisticValues> done, Failure failed) {
 }
 
 void Backend::CallFunction(std::string name, Json parameter, bool generateEvent, Success<Json> done, Failure failed) {
-    Send(requests::CallFunction{std::move(name), std::move(parameter), generateEvent}, std::move(done), std::move(failed));
+    Send(requests::CallFunction{std::move(name), std::move(parameter), generateEvent}, std::move(done),
+         std::move(failed));
 }
 
 void Backend::GetFriendsList(Success<std::vector<FriendRecord>> done, Failure failed) {

@@ -120,8 +120,9 @@ private:
 
     template <class Request>
     void AddSignIn() {
-        Add<Request>(
-            [this](const Request& request, const Sender& sender) { return gatekeeper.SignIn(request, sender.address); });
+        Add<Request>([this](const Request& request, const Sender& sender) {
+            return gatekeeper.SignIn(request, sender.address);
+        });
     }
 
     /// For a signed-in player, in one transaction.

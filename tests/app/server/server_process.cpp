@@ -13,7 +13,8 @@
 namespace kelmar {
 
 ServerProcess::ServerProcess(std::vector<std::string> arguments, const std::string& input) {
-    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename("kelmar-server"));
+    arguments.insert(arguments.begin(),
+                     std::filesystem::read_symlink("/proc/self/exe").replace_filename("kelmar-server"));
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/server/server_process.h"
-#include "platform/core/files.h"
 #include "platform/core/build_settings.h"
+#include "platform/core/files.h"
 #include "services/backend/transports.h"
 #include "support/backend_player.h"
 #include "support/test_backend.h"

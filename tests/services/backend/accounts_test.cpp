@@ -46,18 +46,12 @@ TEST_P(BackendCase, DisplayNamesAreBoundedPrintableAndUniqueWhateverTheirCase) {
     for (const char* name : {"Wolf", "Волк", "Λύκος"}) Guest(name);
     BackendPlayer& player = Guest("Bear");
     const std::pair<std::string, int> cases[] = {
-        {"wOLF", Error::DISPLAY_NAME_IN_USE},
-        {" Wolf ", Error::DISPLAY_NAME_IN_USE},
-        {"вОЛК", Error::DISPLAY_NAME_IN_USE},
-        {"ΛΎΚΟΣ", Error::DISPLAY_NAME_IN_USE},
-        {"Fox", Error::INVALID_PARAMETERS},
-        {std::string(26, 'x'), Error::INVALID_PARAMETERS},
-        {"Wo\nlf", Error::INVALID_PARAMETERS},
-        {"Wo\u200Blf", Error::INVALID_PARAMETERS},
-        {"Wolf\xFF", Error::INVALID_PARAMETERS},
-        {"BEAR", 0},
-        {"Ёжик в тумане и медвежата", 0},
-        {"'); DROP TABLE links;--", 0},
+        {"wOLF", Error::DISPLAY_NAME_IN_USE},    {" Wolf ", Error::DISPLAY_NAME_IN_USE},
+        {"вОЛК", Error::DISPLAY_NAME_IN_USE},    {"ΛΎΚΟΣ", Error::DISPLAY_NAME_IN_USE},
+        {"Fox", Error::INVALID_PARAMETERS},      {std::string(26, 'x'), Error::INVALID_PARAMETERS},
+        {"Wo\nlf", Error::INVALID_PARAMETERS},   {"Wo\u200Blf", Error::INVALID_PARAMETERS},
+        {"Wolf\xFF", Error::INVALID_PARAMETERS}, {"BEAR", 0},
+        {"Ёжик в тумане и медвежата", 0},        {"'); DROP TABLE links;--", 0},
     };
     for (const auto& [name, error] : cases) {
         EXPECT_EQ(player.Ask(&Backend::SetDisplayName, name).error, error) << name;
@@ -115,7 +109,8 @@ TEST_P(BackendCase, FailedSignInsAreLimitedByAccountAndByAddress) {
     Register(wolf);
     for (int i = 0; i < 40; ++i) ASSERT_EQ(wolf.SignInWithEmail(EMAIL, PASSWORD).error, 0);
 
-    for (int i = 0; i < 10; ++i) ASSERT_EQ(wolf.SignInWithEmail(EMAIL, "a guess").error, Error::INVALID_EMAIL_OR_PASSWORD);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(wolf.SignInWithEmail(EMAIL, "a guess").error, Error::INVALID_EMAIL_OR_PASSWORD);
     EXPECT_EQ(wolf.SignInWithEmail(" WOLF@example.org", PASSWORD).error, Error::LIMIT_REACHED);
     test.clock.Advance(301);
     EXPECT_EQ(wolf.SignInWithEmail(EMAIL, PASSWORD).error, 0);

@@ -37,12 +37,12 @@ TEST_P(BackendCase, TradesMoveCoinsAndItemsTogetherOrNotAtAll) {
         int moved = 0;
     };
     const Step steps[] = {
-        {"buyItem", TradeOf("pistol", 6), 1021},        {"buyItem", TradeOf("pistol", INT_MAX), 1021},
-        {"buyItem", TradeOf("fuel", 1), 1021},          {"buyItem", TradeOf("tank", 1), REFUSED},
-        {"buyItem", TradeOf("pistol", 0), REFUSED},     {"buyItem", TradeOf("pistol", -1), REFUSED},
-        {"buyItem", TradeOf("pistol", 1.5), REFUSED},   {"buyItem", Json(), REFUSED},
-        {"buyItem", TradeOf("pistol", 5), 1020, 500},   {"sellItem", TradeOf("pistol", 7), 1031},
-        {"sellItem", TradeOf("pistol", -1), REFUSED},   {"sellItem", TradeOf("pistol", 6), 1030, 240},
+        {"buyItem", TradeOf("pistol", 6), 1021},         {"buyItem", TradeOf("pistol", INT_MAX), 1021},
+        {"buyItem", TradeOf("fuel", 1), 1021},           {"buyItem", TradeOf("tank", 1), REFUSED},
+        {"buyItem", TradeOf("pistol", 0), REFUSED},      {"buyItem", TradeOf("pistol", -1), REFUSED},
+        {"buyItem", TradeOf("pistol", 1.5), REFUSED},    {"buyItem", Json(), REFUSED},
+        {"buyItem", TradeOf("pistol", 5), 1020, 500},    {"sellItem", TradeOf("pistol", 7), 1031},
+        {"sellItem", TradeOf("pistol", -1), REFUSED},    {"sellItem", TradeOf("pistol", 6), 1030, 240},
         {"stealItem", Json(), -BackendError::NOT_FOUND},
     };
     int coins = 500;
@@ -69,7 +69,8 @@ TEST_P(BackendCase, LootIsStoredAndTakenWholeAndStopsAtBothEnds) {
     EXPECT_EQ(CodeOf(stored), 1000);
     EXPECT_EQ(Unpacked(stored, "shelterStashValue").Text(), R"({"pistol":1,"rifle":0,"mm9":30,"fuel":6})");
 
-    for (const char* bad : {R"({"pistol":1,"fuel":-1})", R"({"pistol":1,"fuel":"2"})", R"({"fuel":2147483648})", "[]", "{"})
+    for (const char* bad :
+         {R"({"pistol":1,"fuel":-1})", R"({"pistol":1,"fuel":"2"})", R"({"fuel":2147483648})", "[]", "{"})
         for (const char* function : {"uploadNewLoot", "substractEquipedLoot"})
             EXPECT_EQ(CodeOf(player.Function(function, LootOf(bad))), REFUSED) << bad;
 
@@ -171,9 +172,11 @@ TEST_P(BackendCase, RequestsKeepTheirOrderAndAreCarriedOutWhenTheGameQuits) {
         const auto note = [&](const Json& result) {
             counts.push_back(*Unpacked({.value = result}, "shelterStashValue")["mm9"].AsInt());
         };
-        for (int i = 0; i < 5; ++i) quitter.backend.CallFunction("uploadNewLoot", LootOf(R"({"mm9":1})"), false, note, {});
+        for (int i = 0; i < 5; ++i)
+            quitter.backend.CallFunction("uploadNewLoot", LootOf(R"({"mm9":1})"), false, note, {});
         quitter.Function("getLiveData");
-        for (int i = 0; i < 3; ++i) quitter.backend.CallFunction("uploadNewLoot", LootOf(R"({"mm9":1})"), false, note, {});
+        for (int i = 0; i < 3; ++i)
+            quitter.backend.CallFunction("uploadNewLoot", LootOf(R"({"mm9":1})"), false, note, {});
     }
     EXPECT_EQ(player.Stashed("mm9"), 8);
     EXPECT_EQ(counts, (std::vector{1, 2, 3, 4, 5}));

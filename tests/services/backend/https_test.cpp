@@ -76,7 +76,8 @@ TEST(BackendOverTls, ASilentServerFailsAllWaitingRequestsAfterOneTimeout) {
     const Socket silent;
     const TempFolder folder;
     TestWorld test;
-    BackendPlayer player(test.world, MakeHttpsBackendTransport("127.0.0.1", silent.Listen(), folder.Path(), TIMEOUT), "");
+    BackendPlayer player(test.world, MakeHttpsBackendTransport("127.0.0.1", silent.Listen(), folder.Path(), TIMEOUT),
+                         "");
 
     const SystemClock clock;
     const double start = clock.Now();

@@ -1,9 +1,10 @@
+#include "services/backend/store/store.h"
+
 #include <thread>
 
 #include "platform/core/files.h"
 #include "platform/core/tables.h"
 #include "services/backend/backend_site.h"
-#include "services/backend/store/store.h"
 #include "support/test_backend.h"
 
 namespace kelmar::services {

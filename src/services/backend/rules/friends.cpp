@@ -22,15 +22,17 @@ void AddToList(Database& database, const Account& owner, const Account& other, s
 }
 
 void Confirm(const Call& call, const Account& other) {
-    call.database.Run("UPDATE friends SET tag = ?3 WHERE (account = ?1 AND friend = ?2) OR (account = ?2 AND friend = ?1)",
-                      {call.player.row, other.row, FriendRecord::CONFIRMED});
+    call.database.Run(
+        "UPDATE friends SET tag = ?3 WHERE (account = ?1 AND friend = ?2) OR (account = ?2 AND friend = ?1)",
+        {call.player.row, other.row, FriendRecord::CONFIRMED});
 }
 
 void Separate(const Call& call, const Account& other) {
     for (const auto& [one, another] : {std::pair(call.player.row, other.row), std::pair(other.row, call.player.row)}) {
         call.database.Run("DELETE FROM friends WHERE account = ?1 AND friend = ?2", {one, another});
         call.database.Run(
-            "DELETE FROM invitations WHERE account = ?1 AND group_id IN (SELECT id FROM player_groups WHERE leader = ?2)",
+            "DELETE FROM invitations WHERE account = ?1 AND group_id IN (SELECT id FROM player_groups WHERE leader = "
+            "?2)",
             {one, another});
     }
 }

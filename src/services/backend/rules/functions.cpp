@@ -104,7 +104,8 @@ Json::Members::value_type Grant(const Call& call, const BackendTables::Reward& r
 }
 
 Json CheckConsecutiveLogin(const Call& call, const Json&) {
-    const auto last = call.database.First("SELECT rewarded_on, reward_day FROM accounts WHERE id = ?1", {call.player.row});
+    const auto last =
+        call.database.First("SELECT rewarded_on, reward_day FROM accounts WHERE id = ?1", {call.player.row});
     const int64_t today = call.utcSeconds / SECONDS_PER_DAY;
     if (today <= last->Int64(0)) return Result(Outcome::AlreadyRewardedToday);
 

@@ -172,8 +172,9 @@ void Gatekeeper::ResetPassword(std::string_view code, std::string_view password)
     const std::string hash = hasher.Hash(password);
     Account account;
     store.Write([&](Database& database) {
-        const auto row = database.First("DELETE FROM recovery_codes WHERE digest = ?1 AND expires > ?2 RETURNING account",
-                                        {Digest(Trimmed(code)), clock.UtcSeconds()});
+        const auto row =
+            database.First("DELETE FROM recovery_codes WHERE digest = ?1 AND expires > ?2 RETURNING account",
+                           {Digest(Trimmed(code)), clock.UtcSeconds()});
         if (!row) throw Refusal(BackendError::NOT_FOUND, "That code is unknown, used or expired.");
         account = AccountAt(database, row->Int64(0));
         database.Run("UPDATE accounts SET password_hash = ?2 WHERE id = ?1", {account.row, hash});

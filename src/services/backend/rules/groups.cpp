@@ -72,9 +72,9 @@ void DeleteGroup(const Call& call, const requests::DeleteGroup& request) {
 std::vector<GroupRecord> ListMemberships(const Call& call, const requests::ListMemberships& request) {
     RequireCaller(call, request.player);
     std::vector<GroupRecord> groups;
-    for (const Database::Row& row : call.database.All(
-             "SELECT id, name FROM members JOIN player_groups ON id = group_id WHERE account = ?1 ORDER BY members.rowid",
-             {call.player.row}))
+    for (const Database::Row& row : call.database.All("SELECT id, name FROM members JOIN player_groups ON id = "
+                                                      "group_id WHERE account = ?1 ORDER BY members.rowid",
+                                                      {call.player.row}))
         groups.push_back({row.Text(0), row.Text(1)});
     return groups;
 }

@@ -12,7 +12,8 @@ namespace kelmar::services {
 class HttpsCourier final : public Courier {
 public:
     /// A folder for the keys that cannot be written is a `FatalError`.
-    HttpsCourier(const std::string& host, uint16_t port, const std::filesystem::path& keysFolder, double timeoutSeconds);
+    HttpsCourier(const std::string& host, uint16_t port, const std::filesystem::path& keysFolder,
+                 double timeoutSeconds);
 
     BackendTransport::Answer Exchange(const std::string& request, const Waiting& waiting) override;
 
