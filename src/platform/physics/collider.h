@@ -26,6 +26,8 @@ public:
 
     /// The body on its object or the nearest one above it.
     Ref<PhysicsBody> Body() const;
+    /// It gives its shape to a body that is not kinematic.
+    bool IsCarried() const { return carried; }
     /// A mover, or a limb in a `ColliderGroup`.
     virtual bool IsPartOfFigure() const;
 
@@ -38,13 +40,16 @@ protected:
 
 private:
     friend class ColliderIndex;
+    friend class SimulatedBody;
 
-    void TellBody() const;
+    /// Lets the body and the triggers know what it is now.
+    void Announce();
 
     Ref<ColliderGroup> group;
     /// Its place in the index, unless its group stands in for it there.
     int slot = -1;
     bool trigger = false;
+    bool carried = false;
 };
 
 class BoxCollider final : public Collider {

@@ -10,8 +10,8 @@ namespace kelmar {
 
 class Collider;
 
-/// Both sides are told: the trigger and its visitor. Visitors are movers, limbs of figures, and colliders that have
-/// moved since they were enabled, on a layer that collides with the trigger's.
+/// The trigger's side is told of visitors: movers, limbs of figures, and solid colliders that have moved since they
+/// were enabled, on a layer that collides with the trigger's.
 class TriggerListener {
 public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}

@@ -16,6 +16,8 @@ struct BodySettings {
     /// It cannot pass through anything, however fast it is.
     bool continuous = false;
     bool frozenRotation = false;
+    /// It runs into movers and limbs as well as into obstacles.
+    bool meetsFigures = true;
     /// It goes only where its object is put.
     bool kinematic = false;
 };
@@ -25,7 +27,7 @@ struct BodySettings {
 /// along. A value that is not finite is refused with a log line.
 class PhysicsBody final : public Component {
 public:
-    explicit PhysicsBody(const BodySettings& initial = {}) : settings(initial) {}
+    explicit PhysicsBody(const BodySettings& initial = {}) { SetSettings(initial); }
 
     const BodySettings& Settings() const { return settings; }
     void SetSettings(const BodySettings& changed);
@@ -38,11 +40,13 @@ public:
     /// It has come to rest, and costs nothing until it is pushed or moved.
     bool IsAsleep() const { return asleep; }
 
+    /// For colliders: one of its own has come or gone.
+    void NoteShapeChanged() { outdated = true; }
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    friend class Collider;
     friend class SimulatedBody;
 
     BodySettings settings;

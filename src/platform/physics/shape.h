@@ -43,9 +43,15 @@ struct PlacedHeightMap {
     /// The range of the map's own heights.
     float lowest = 0;
     float highest = 0;
+
+    /// How far under the ground `point` is: negative above it, and beyond the rim.
+    float DepthOf(Vec3 point) const;
 };
 
 using Shape = std::variant<Capsule, OrientedBox, PlacedMesh, PlacedHeightMap>;
+
+/// The box round a mesh, turned with it.
+OrientedBox BoxAround(const PlacedMesh& placed);
 
 Bounds BoundsOf(const Capsule& capsule);
 Bounds BoundsOf(const OrientedBox& box);
