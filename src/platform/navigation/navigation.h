@@ -47,6 +47,12 @@ public:
     void WatchObstacle(NavObstacle& obstacle);
 
 private:
+    struct WatchedObstacle {
+        Ref<NavObstacle> obstacle;
+        /// Kept here, to open it again when the obstacle is gone.
+        int doorway;
+    };
+
     void Update();
 
     World& world;
@@ -54,7 +60,7 @@ private:
     std::shared_ptr<NavMesh> mesh;
     std::unique_ptr<Crowd> crowd;
     /// Those that are carving, or have been until this frame.
-    std::vector<Ref<NavObstacle>> obstacles;
+    std::vector<WatchedObstacle> obstacles;
 };
 
 } // namespace kelmar

@@ -15,6 +15,9 @@ struct Triangle {
     Vec3 Normal() const;
 };
 
+/// A triangle of a mesh, in the world. Its front stays outside when the placement mirrors it.
+Triangle PlacedTriangle(const Placement& placement, Vec3 a, Vec3 b, Vec3 c);
+
 /// A whole convex collider, or one triangle of another.
 using Piece = std::variant<Capsule, OrientedBox, Triangle>;
 

@@ -159,6 +159,11 @@ Vec3 Triangle::Normal() const {
     return square < TINY_SQUARE ? Vec3{0} : area / std::sqrt(square);
 }
 
+Triangle PlacedTriangle(const Placement& placement, Vec3 a, Vec3 b, Vec3 c) {
+    if (placement.scale.x * placement.scale.y * placement.scale.z < 0) std::swap(b, c);
+    return {placement.Point(a), placement.Point(b), placement.Point(c)};
+}
+
 Separation Separate(const Capsule& capsule, const Piece& piece) {
     return std::visit([&](const auto& each) { return SeparateFrom(capsule, each); }, piece);
 }

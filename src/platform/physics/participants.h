@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "platform/physics/collider.h"

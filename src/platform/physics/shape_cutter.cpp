@@ -25,9 +25,7 @@ public:
         : placement(meshPlacement), pieces(found) {}
 
     void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
-        const auto corner = [&](int index) { return placement.Point(FromBullet(corners[index])); };
-        const bool mirrored = placement.scale.x * placement.scale.y * placement.scale.z < 0;
-        pieces.emplace_back(Triangle{corner(0), corner(mirrored ? 2 : 1), corner(mirrored ? 1 : 2)});
+        pieces.emplace_back(geometry::PlacedTriangle(placement, FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])));
     }
 
 private:
