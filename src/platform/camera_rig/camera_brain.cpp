@@ -6,9 +6,13 @@
 
 namespace kelmar {
 
-void CameraBrain::OnEnable() { GetWorld().At(Phase::CameraRig).Subscribe(this, &CameraBrain::Drive); }
+void CameraBrain::OnEnable() {
+    GetWorld().At(Phase::CameraRig).Subscribe(this, &CameraBrain::Drive);
+}
 
-void CameraBrain::OnDisable() { GetWorld().At(Phase::CameraRig).Unsubscribe(this); }
+void CameraBrain::OnDisable() {
+    GetWorld().At(Phase::CameraRig).Unsubscribe(this);
+}
 
 void CameraBrain::Drive() {
     if (!virtualCamera) virtualCamera = GetWorld().Find<VirtualCamera>();

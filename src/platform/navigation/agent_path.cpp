@@ -36,13 +36,19 @@ constexpr float SECONDS_BETWEEN_PLANS = 0.5f;
 constexpr float SECONDS_AFTER_FAILED_PLAN = 2;
 constexpr float SECONDS_BETWEEN_SHORTCUTS = 0.5f;
 
-Vec3 PointAt(const float* coordinates) { return {coordinates[0], coordinates[1], coordinates[2]}; }
+Vec3 PointAt(const float* coordinates) {
+    return {coordinates[0], coordinates[1], coordinates[2]};
+}
 
-float LevelDistance(Vec3 a, Vec3 b) { return Length(Horizontal(a - b)); }
+float LevelDistance(Vec3 a, Vec3 b) {
+    return Length(Horizontal(a - b));
+}
 
 } // namespace
 
-AgentPath::AgentPath() { corridor.init(CORRIDOR_SIZE); }
+AgentPath::AgentPath() {
+    corridor.init(CORRIDOR_SIZE);
+}
 
 void AgentPath::SetDestination(Vec3 point) {
     if (!destination || Distance(point, *destination) > LONGEST_CREEP) awaitingFirstPlan = true;
@@ -58,7 +64,9 @@ float AgentPath::RemainingFrom(Vec3 position) const {
     return awaitingFirstPlan ? Distance(position, *destination) : remaining;
 }
 
-Vec3 AgentPath::Position() const { return PointAt(corridor.getPos()); }
+Vec3 AgentPath::Position() const {
+    return PointAt(corridor.getPos());
+}
 
 void AgentPath::LeaveMesh() {
     onMesh = false;
@@ -159,8 +167,8 @@ int AgentPath::Plan(NavMesh& mesh) {
     dtNavMeshQuery& query = mesh.Query();
     std::array<dtPolyRef, LONGEST_PATH> polygons;
     int count = 0;
-    const dtStatus result = goal ? query.findPath(corridor.getFirstPoly(), goal->polygon, &plannedFrom.x, &goal->point.x,
-                                                  &mesh.Filter(), polygons.data(), &count, LONGEST_PATH)
+    const dtStatus result = goal ? query.findPath(corridor.getFirstPoly(), goal->polygon, &plannedFrom.x,
+                                                  &goal->point.x, &mesh.Filter(), polygons.data(), &count, LONGEST_PATH)
                                  : DT_FAILURE;
     if (dtStatusFailed(result) || count == 0) {
         status = PathStatus::Invalid;

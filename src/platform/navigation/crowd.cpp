@@ -17,7 +17,9 @@ void Crowd::Add(Walker& walker) {
     walkers.push_back(&walker);
 }
 
-void Crowd::Remove(Walker& walker) { std::erase(walkers, &walker); }
+void Crowd::Remove(Walker& walker) {
+    std::erase(walkers, &walker);
+}
 
 void Crowd::LeaveMesh() {
     for (Walker* walker : walkers) walker->Path().LeaveMesh();

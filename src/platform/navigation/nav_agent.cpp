@@ -18,14 +18,24 @@ void NavAgent::SetDestination(Vec3 point) {
         Log::Warning("A destination for '{}' that is not finite was refused", GetObject().Name());
 }
 
-float NavAgent::RemainingDistance() const { return walker->Path().RemainingFrom(GetObject().Position()); }
+float NavAgent::RemainingDistance() const {
+    return walker->Path().RemainingFrom(GetObject().Position());
+}
 
-PathStatus NavAgent::Status() const { return walker->Path().Status(); }
+PathStatus NavAgent::Status() const {
+    return walker->Path().Status();
+}
 
-Vec3 NavAgent::Velocity() const { return stopped || !IsRunning() ? Vec3{0} : walker->Velocity(); }
+Vec3 NavAgent::Velocity() const {
+    return stopped || !IsRunning() ? Vec3{0} : walker->Velocity();
+}
 
-void NavAgent::OnEnable() { GetWorld().Use<Navigation>().GetCrowd().Add(*walker); }
+void NavAgent::OnEnable() {
+    GetWorld().Use<Navigation>().GetCrowd().Add(*walker);
+}
 
-void NavAgent::OnDisable() { GetWorld().Use<Navigation>().GetCrowd().Remove(*walker); }
+void NavAgent::OnDisable() {
+    GetWorld().Use<Navigation>().GetCrowd().Remove(*walker);
+}
 
 } // namespace kelmar

@@ -5,7 +5,9 @@
 namespace kelmar {
 
 NavBuildJob::NavBuildJob(NavGeometry source, std::filesystem::path cacheFile)
-    : geometry(std::move(source)), file(std::move(cacheFile)), thread([this](const std::stop_token& stop) { Run(stop); }) {}
+    : geometry(std::move(source)),
+      file(std::move(cacheFile)),
+      thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 void NavBuildJob::Wait() {
     if (thread.joinable()) thread.join();

@@ -31,7 +31,9 @@ std::optional<uint64_t> TakeNumber(std::string_view& bytes) {
     return number;
 }
 
-uint64_t HashOf(std::string_view bytes) { return std::hash<std::string_view>()(bytes); }
+uint64_t HashOf(std::string_view bytes) {
+    return std::hash<std::string_view>()(bytes);
+}
 
 uint64_t HashOf(const Mesh& mesh) {
     std::string bytes;
@@ -49,13 +51,13 @@ uint64_t FingerprintOf(const NavGeometry& geometry) {
     std::string bytes;
     Append(bytes, FORMAT_VERSION, int{DT_NAVMESH_VERSION}, geometry.area, geometry.solids.size());
     std::unordered_map<const Mesh*, uint64_t> meshHashes;
-    for (const Shape& solid : geometry.solids) {
+    for (const ColliderShape& solid : geometry.solids) {
         Append(bytes, solid.index());
         if (const auto* capsule = std::get_if<Capsule>(&solid)) Append(bytes, *capsule);
         if (const auto* box = std::get_if<OrientedBox>(&solid)) Append(bytes, *box);
-        if (const auto* ground = std::get_if<PlacedHeightMap>(&solid))
+        if (const auto* ground = std::get_if<GroundShape>(&solid))
             Append(bytes, ground->origin, ground->map->spacing, HashOf(*ground->map));
-        if (const auto* placed = std::get_if<PlacedMesh>(&solid)) {
+        if (const auto* placed = std::get_if<MeshShape>(&solid)) {
             uint64_t& hash = meshHashes[placed->mesh.get()];
             if (hash == 0) hash = HashOf(*placed->mesh);
             Append(bytes, placed->placement, hash);

@@ -68,7 +68,8 @@ void AddCapsule(const Capsule& capsule, std::vector<Piece>& triangles) {
     const Vec3 low = capsule.from - tip * 0.5f;
     const Vec3 high = capsule.to + tip * 0.5f;
     const auto spoke = [&](int side) {
-        return upright * AngleAxis(360.0f * static_cast<float>(side) / SIDES, UP) * RIGHT * capsule.radius * CORNER_REACH;
+        return upright * AngleAxis(360.0f * static_cast<float>(side) / SIDES, UP) * RIGHT * capsule.radius *
+               CORNER_REACH;
     };
     for (int side = 0; side < SIDES; ++side) {
         const Vec3 a = spoke(side), b = spoke(side + 1);
@@ -79,7 +80,7 @@ void AddCapsule(const Capsule& capsule, std::vector<Piece>& triangles) {
     }
 }
 
-void AddMesh(const PlacedMesh& placed, const Bounds& tile, std::vector<Piece>& triangles) {
+void AddMesh(const MeshShape& placed, const Bounds& tile, std::vector<Piece>& triangles) {
     const Mesh& mesh = *placed.mesh;
     for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
         const auto corner = [&](size_t i) { return mesh.vertices[mesh.indices[first + i]].position; };
@@ -90,13 +91,13 @@ void AddMesh(const PlacedMesh& placed, const Bounds& tile, std::vector<Piece>& t
     }
 }
 
-std::vector<Piece> TrianglesOf(std::span<const Shape* const> solids, const Bounds& tile) {
+std::vector<Piece> TrianglesOf(std::span<const ColliderShape* const> solids, const Bounds& tile) {
     std::vector<Piece> triangles;
-    for (const Shape* solid : solids) {
+    for (const ColliderShape* solid : solids) {
         if (const auto* box = std::get_if<OrientedBox>(solid)) AddBox(*box, triangles);
         if (const auto* capsule = std::get_if<Capsule>(solid)) AddCapsule(*capsule, triangles);
-        if (const auto* mesh = std::get_if<PlacedMesh>(solid)) AddMesh(*mesh, tile, triangles);
-        if (const auto* ground = std::get_if<PlacedHeightMap>(solid)) AppendGroundPieces(*ground, tile, triangles);
+        if (const auto* mesh = std::get_if<MeshShape>(solid)) AddMesh(*mesh, tile, triangles);
+        if (const auto* ground = std::get_if<GroundShape>(solid)) AppendGroundPieces(*ground, tile, triangles);
     }
     return triangles;
 }
@@ -105,13 +106,15 @@ std::vector<Piece> TrianglesOf(std::span<const Shape* const> solids, const Bound
 bool FindFloor(rcContext& context, const std::vector<Piece>& triangles, Bounds tile, rcCompactHeightfield& floor) {
     Bounds filled;
     for (const Piece& piece : triangles)
-        for (const Vec3& corner : {std::get<Triangle>(piece).a, std::get<Triangle>(piece).b, std::get<Triangle>(piece).c})
+        for (const Vec3& corner :
+             {std::get<Triangle>(piece).a, std::get<Triangle>(piece).b, std::get<Triangle>(piece).c})
             filled.Include(corner);
     tile.min.y = std::floor(filled.min.y) - 1;
     tile.max.y = filled.max.y + 1;
 
     const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
-    if (!rcCreateHeightfield(&context, *solid, TILE_CELLS, TILE_CELLS, &tile.min.x, &tile.max.x, CELL_SIZE, CELL_HEIGHT))
+    if (!rcCreateHeightfield(&context, *solid, TILE_CELLS, TILE_CELLS, &tile.min.x, &tile.max.x, CELL_SIZE,
+                             CELL_HEIGHT))
         return false;
     const float flatEnough = std::cos(Radians(STEEPEST_SLOPE));
     for (const Piece& piece : triangles) {
@@ -177,9 +180,9 @@ TileGrid::TileGrid(const Bounds& area) {
     rows = static_cast<int>(std::ceil(area.Size().z / TILE_SIZE));
 }
 
-std::vector<std::vector<const Shape*>> TileGrid::Sort(const std::vector<Shape>& solids) const {
-    std::vector<std::vector<const Shape*>> byTile(static_cast<size_t>(Count()));
-    for (const Shape& solid : solids) {
+std::vector<std::vector<const ColliderShape*>> TileGrid::Sort(const std::vector<ColliderShape>& solids) const {
+    std::vector<std::vector<const ColliderShape*>> byTile(static_cast<size_t>(Count()));
+    for (const ColliderShape& solid : solids) {
         const Bounds bounds = Grown(BoundsOf(solid), Vec3{2 * BORDER * CELL_SIZE});
         const glm::ivec3 first = glm::floor((bounds.min - origin) / TILE_SIZE);
         const glm::ivec3 last = glm::floor((bounds.max - origin) / TILE_SIZE);
@@ -190,13 +193,13 @@ std::vector<std::vector<const Shape*>> TileGrid::Sort(const std::vector<Shape>& 
     return byTile;
 }
 
-std::string BuildTile(const TileGrid& grid, int tile, std::span<const Shape* const> solids,
+std::string BuildTile(const TileGrid& grid, int tile, std::span<const ColliderShape* const> solids,
                       std::span<const OrientedBox> doorways) {
     const int column = tile % grid.columns;
     const int row = tile / grid.columns;
     const Vec3 corner = grid.origin + Vec3{column, 0, row} * TileGrid::TILE_SIZE;
-    const Bounds bounds = Grown({corner, corner + Vec3{TileGrid::TILE_SIZE}},
-                                {BORDER * CELL_SIZE, INFINITE, BORDER * CELL_SIZE});
+    const Bounds bounds =
+        Grown({corner, corner + Vec3{TileGrid::TILE_SIZE}}, {BORDER * CELL_SIZE, INFINITE, BORDER * CELL_SIZE});
     const std::vector<Piece> triangles = TrianglesOf(solids, bounds);
     if (triangles.empty()) return {};
 

@@ -11,7 +11,7 @@ namespace kelmar {
 
 /// All that a walkable mesh is made from. It refers to no object, so any thread may read it.
 struct NavGeometry {
-    std::vector<Shape> solids;
+    std::vector<ColliderShape> solids;
     std::vector<OrientedBox> doorways;
     Bounds area;
 };
@@ -24,7 +24,7 @@ struct TileGrid {
 
     int Count() const { return columns * rows; }
     /// For each tile, the solids that matter to it.
-    std::vector<std::vector<const Shape*>> Sort(const std::vector<Shape>& solids) const;
+    std::vector<std::vector<const ColliderShape*>> Sort(const std::vector<ColliderShape>& solids) const;
 
     Vec3 origin{0};
     int columns = 0;
@@ -35,7 +35,7 @@ struct TileGrid {
 enum NavArea : unsigned char { AREA_DOORWAY = 1, AREA_GROUND = 63 };
 
 /// One tile in the library's own format; empty when nothing in it can be walked on.
-std::string BuildTile(const TileGrid& grid, int tile, std::span<const Shape* const> solids,
+std::string BuildTile(const TileGrid& grid, int tile, std::span<const ColliderShape* const> solids,
                       std::span<const OrientedBox> doorways);
 
 } // namespace kelmar

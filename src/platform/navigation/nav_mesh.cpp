@@ -154,7 +154,8 @@ std::optional<NavSpot> NavMesh::Nearest(Vec3 point, float reach, Doors doors) co
 }
 
 Vec3 NavMesh::OnGround(Vec3 point) const {
-    const auto hit = physics.Raycast({point + UP * GROUND_ABOVE, -UP}, GROUND_ABOVE + GROUND_BELOW, layers, Among::Scenery);
+    const auto hit =
+        physics.Raycast({point + UP * GROUND_ABOVE, -UP}, GROUND_ABOVE + GROUND_BELOW, layers, Among::Scenery);
     return hit ? hit->point : point;
 }
 

@@ -12,7 +12,7 @@
 namespace kelmar {
 namespace {
 
-void AppendSolids(const Object& object, LayerMask layers, std::vector<Shape>& solids) {
+void AppendSolids(const Object& object, LayerMask layers, std::vector<ColliderShape>& solids) {
     if (object.Get<NavObstacle>() || object.Get<PhysicsBody>() || object.Get<ColliderGroup>()) return;
     if (object.IsOnLayer(layers))
         for (const Ref<Collider>& collider : object.GetAll<Collider>())
@@ -45,7 +45,7 @@ void NavSurface::StartJob() {
     NavGeometry geometry{.area = settings.area};
     AppendSolids(GetObject(), settings.layers, geometry.solids);
     if (settings.area.IsEmpty())
-        for (const Shape& solid : geometry.solids) geometry.area.Include(BoundsOf(solid));
+        for (const ColliderShape& solid : geometry.solids) geometry.area.Include(BoundsOf(solid));
     for (const Ref<NavObstacle>& obstacle : GetObject().GetAllInChildren<NavObstacle>()) {
         obstacle->doorway = static_cast<int>(geometry.doorways.size());
         obstacle->shutCenter = geometry.doorways.emplace_back(obstacle->WorldBox()).center;
@@ -64,7 +64,9 @@ void NavSurface::FinishJob() {
     if (IsRunning()) OnEnable();
 }
 
-void NavSurface::OnEnable() { GetWorld().Use<Navigation>().SetMesh(mesh); }
+void NavSurface::OnEnable() {
+    GetWorld().Use<Navigation>().SetMesh(mesh);
+}
 
 void NavSurface::OnDisable() {
     Navigation& navigation = GetWorld().Use<Navigation>();

@@ -23,10 +23,14 @@ constexpr float PUSH_WHEN_LESSER = 0.55f;
 constexpr float PUSH_WHEN_GREATER = 0.05f;
 constexpr float LONGEST_PUSH = 0.1f;
 
-Vec3 AtMost(Vec3 vector, float length) { return MoveTowards(Vec3{0}, vector, length); }
+Vec3 AtMost(Vec3 vector, float length) {
+    return MoveTowards(Vec3{0}, vector, length);
+}
 
 /// Also makes 0 of what is no number.
-float Within(float value, float most) { return value > 0 ? std::min(value, most) : 0; }
+float Within(float value, float most) {
+    return value > 0 ? std::min(value, most) : 0;
+}
 
 } // namespace
 
@@ -72,7 +76,8 @@ void Walker::PlanStride(NavMesh& mesh, const Crowd& crowd) {
     if (!path.IsOnMesh()) return;
     const float distanceToGo = path.Remaining() - std::max(agent.stoppingDistance - STOPPING_MARGIN, 0.0f);
     heading = distanceToGo > NEGLIGIBLE && agent.speed > 0 ? direction : Vec3{0};
-    velocity = MoveTowards(velocity, WantedVelocity(distanceToGo), Within(agent.acceleration, INFINITE) * STRIDE_SECONDS);
+    velocity =
+        MoveTowards(velocity, WantedVelocity(distanceToGo), Within(agent.acceleration, INFINITE) * STRIDE_SECONDS);
     velocity = AtMost(velocity, Within(distanceToGo / STRIDE_SECONDS, TOP_SPEED));
 
     Vec3 push = Avoid(crowd);
@@ -80,7 +85,8 @@ void Walker::PlanStride(NavMesh& mesh, const Crowd& crowd) {
     if (distanceToGo <= STOPPING_MARGIN) push -= direction * std::max(Dot(push, direction), 0.0f);
 
     const Vec3 stride = velocity * STRIDE_SECONDS + push;
-    if (!relocated && Length(stride) < NEGLIGIBLE && Length(Horizontal(path.Position() - position)) < NEGLIGIBLE) return;
+    if (!relocated && Length(stride) < NEGLIGIBLE && Length(Horizontal(path.Position() - position)) < NEGLIGIBLE)
+        return;
     strideVelocity = (mesh.OnGround(path.MoveTo(mesh, path.Position() + stride)) - position) / STRIDE_SECONDS;
 }
 
@@ -107,8 +113,8 @@ Vec3 Walker::Avoid(const Crowd& crowd) {
         const float distance = Length(Horizontal(offset));
         if (&other == this || distance >= touching * GIVING_WAY_FROM || std::abs(offset.y) > SAME_FLOOR) return;
         // Two on the very same spot part in a direction that depends on when each of them thinks.
-        const Vec3 towards = distance > NEGLIGIBLE ? Horizontal(offset) / distance
-                                                   : AngleAxis(other.secondsLeft * 1e5f, UP) * FORWARD;
+        const Vec3 towards =
+            distance > NEGLIGIBLE ? Horizontal(offset) / distance : AngleAxis(other.secondsLeft * 1e5f, UP) * FORWARD;
         const auto rank = agent.avoidancePriority <=> other.agent.avoidancePriority;
         const float share = rank == 0 ? PUSH_AMONG_EQUALS : rank > 0 ? PUSH_WHEN_LESSER : PUSH_WHEN_GREATER;
         push -= towards * (std::max(touching - distance, 0.0f) * share);

@@ -112,7 +112,9 @@ BodySimulation::~BodySimulation() {
     for (const auto& standIn : standIns) library->world.removeCollisionObject(&standIn->Proxy());
 }
 
-void BodySimulation::Add(PhysicsBody& body) { bodies.push_back({&body, nullptr}); }
+void BodySimulation::Add(PhysicsBody& body) {
+    bodies.push_back({&body, nullptr});
+}
 
 void BodySimulation::Remove(PhysicsBody& body) {
     const auto slot = std::find_if(bodies.begin(), bodies.end(), [&](const auto& each) { return each.body == &body; });
@@ -143,7 +145,8 @@ void BodySimulation::Unmake(BodySlot& slot) {
     if (!slot.simulated) return;
     btRigidBody* const rigid = &slot.simulated->Rigid();
     for (JointSlot& each : joints)
-        if (each.constraint && (&each.constraint->getRigidBodyA() == rigid || &each.constraint->getRigidBodyB() == rigid))
+        if (each.constraint &&
+            (&each.constraint->getRigidBodyA() == rigid || &each.constraint->getRigidBodyB() == rigid))
             Unmake(each);
     library->world.removeRigidBody(rigid);
     slot.simulated.reset();
@@ -168,7 +171,8 @@ void BodySimulation::MakeOutdatedBodies() {
     if (!made) return;
     jointsIncomplete = true;
     const auto depthOf = [](const BodySlot& slot) { return slot.simulated ? slot.simulated->Depth() : 0; };
-    std::stable_sort(bodies.begin(), bodies.end(), [&](const auto& a, const auto& b) { return depthOf(a) < depthOf(b); });
+    std::stable_sort(bodies.begin(), bodies.end(),
+                     [&](const auto& a, const auto& b) { return depthOf(a) < depthOf(b); });
 }
 
 void BodySimulation::MakeMissingJoints() {

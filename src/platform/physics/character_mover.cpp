@@ -33,7 +33,7 @@ public:
           flatEnough(std::cos(Radians(settings.slopeLimit))) {}
 
     void Meet(const Collider& collider, const Bounds& reach, ShapeCutter& cutter) {
-        const Shape shape = collider.WorldShape();
+        const ColliderShape shape = collider.WorldShape();
         cutter.AppendPieces(shape, reach, collider.IsPartOfFigure() ? figures : obstacles);
     }
 
@@ -185,7 +185,7 @@ private:
 float DepthUnderGround(const Capsule& capsule, const std::vector<Collider*>& colliders) {
     float depth = 0;
     for (const Collider* collider : colliders)
-        if (const Shape shape = collider->WorldShape(); const auto* ground = std::get_if<PlacedHeightMap>(&shape))
+        if (const ColliderShape shape = collider->WorldShape(); const auto* ground = std::get_if<GroundShape>(&shape))
             depth = std::max(depth, ground->DepthOf(capsule.from - UP * (capsule.radius - Physics::CONTACT_OFFSET)));
     return depth;
 }
@@ -198,7 +198,9 @@ Capsule CharacterMover::WorldCapsule() const {
     return {center - toEnd, center + toEnd, settings.radius};
 }
 
-Shape CharacterMover::WorldShape() const { return WorldCapsule(); }
+ColliderShape CharacterMover::WorldShape() const {
+    return WorldCapsule();
+}
 
 void CharacterMover::Move(Vec3 displacement) {
     if (!IsFinite(displacement)) {

@@ -33,7 +33,7 @@ public:
     bool IsGrounded() const { return footing.has_value(); }
     const MoverSettings& Settings() const { return settings; }
 
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
     bool IsPartOfFigure() const override { return true; }
 
 private:

@@ -11,11 +11,17 @@
 
 namespace kelmar {
 
-Physics& Collider::GetPhysics() const { return GetWorld().Use<Physics>(); }
+Physics& Collider::GetPhysics() const {
+    return GetWorld().Use<Physics>();
+}
 
-Ref<PhysicsBody> Collider::Body() const { return GetObject().GetInParents<PhysicsBody>(); }
+Ref<PhysicsBody> Collider::Body() const {
+    return GetObject().GetInParents<PhysicsBody>();
+}
 
-bool Collider::IsPartOfFigure() const { return static_cast<bool>(group); }
+bool Collider::IsPartOfFigure() const {
+    return static_cast<bool>(group);
+}
 
 Collider& Collider::SetTrigger(bool state) {
     if (std::exchange(trigger, state) != state && IsRunning()) Announce();
@@ -40,7 +46,9 @@ void Collider::OnDisable() {
     if (carried) Announce();
 }
 
-void Collider::OnPlacementChanged() { GetPhysics().Index().NoteMoved(slot); }
+void Collider::OnPlacementChanged() {
+    GetPhysics().Index().NoteMoved(slot);
+}
 
 void Collider::Announce() {
     if (trigger) GetPhysics().Triggers().Watch(*this);
@@ -48,7 +56,7 @@ void Collider::Announce() {
     if (const Ref<PhysicsBody> body = Body()) body->NoteShapeChanged();
 }
 
-Shape BoxCollider::WorldShape() const {
+ColliderShape BoxCollider::WorldShape() const {
     const Placement& placement = GetObject().WorldPlacement();
     const glm::mat3 axes = glm::mat3_cast(box.rotation);
     const Vec3 scale{Length(axes[0] * placement.scale), Length(axes[1] * placement.scale),
@@ -56,7 +64,7 @@ Shape BoxCollider::WorldShape() const {
     return OrientedBox{placement.Point(box.center), placement.rotation * box.rotation, glm::abs(box.halfSize) * scale};
 }
 
-Shape CapsuleCollider::WorldShape() const {
+ColliderShape CapsuleCollider::WorldShape() const {
     const Placement& placement = GetObject().WorldPlacement();
     // Only the scale across its axis makes it thicker.
     const Vec3 share = 1.0f - glm::abs(Normalized(capsule.to - capsule.from));
@@ -69,15 +77,17 @@ MeshCollider::MeshCollider(Asset<Mesh> triangles) : mesh(std::move(triangles)), 
     if (bounds.IsEmpty()) bounds.Include(Vec3{0});
 }
 
-Shape MeshCollider::WorldShape() const { return PlacedMesh{mesh, GetObject().WorldPlacement(), bounds}; }
+ColliderShape MeshCollider::WorldShape() const {
+    return MeshShape{mesh, GetObject().WorldPlacement(), bounds};
+}
 
 HeightMapCollider::HeightMapCollider(Asset<HeightMap> heights) {
     const auto [lowest, highest] = std::minmax_element(heights->heights.begin(), heights->heights.end());
     ground = {std::move(heights), {}, *lowest, *highest};
 }
 
-Shape HeightMapCollider::WorldShape() const {
-    PlacedHeightMap placed = ground;
+ColliderShape HeightMapCollider::WorldShape() const {
+    GroundShape placed = ground;
     placed.origin = GetObject().Position();
     return placed;
 }

@@ -22,7 +22,7 @@ public:
     /// The nearest point of the shape; `point` itself when that lies inside a box, sphere or capsule.
     Vec3 ClosestPoint(Vec3 point) const;
     /// Where it is now. Also works while its object is inactive or its scene is loading.
-    virtual Shape WorldShape() const = 0;
+    virtual ColliderShape WorldShape() const = 0;
 
     /// The body on its object or the nearest one above it.
     Ref<PhysicsBody> Body() const;
@@ -56,7 +56,7 @@ class BoxCollider final : public Collider {
 public:
     explicit BoxCollider(Vec3 size, Vec3 center = {}, Quat rotation = {}) : box{center, rotation, size * 0.5f} {}
 
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 
 private:
     OrientedBox box;
@@ -67,7 +67,7 @@ public:
     /// `from` and `to` are the centres of its two round ends.
     CapsuleCollider(Vec3 from, Vec3 to, float radius) : capsule{from, to, radius} {}
 
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 
 private:
     Capsule capsule;
@@ -83,7 +83,7 @@ class MeshCollider final : public Collider {
 public:
     explicit MeshCollider(Asset<Mesh> triangles);
 
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 
 private:
     Asset<Mesh> mesh;
@@ -95,10 +95,10 @@ class HeightMapCollider final : public Collider {
 public:
     explicit HeightMapCollider(Asset<HeightMap> heights);
 
-    Shape WorldShape() const override;
+    ColliderShape WorldShape() const override;
 
 private:
-    PlacedHeightMap ground;
+    GroundShape ground;
 };
 
 } // namespace kelmar

@@ -16,9 +16,13 @@ void ColliderGroup::OnCreate() {
     GetWorld().Use<Physics>().Index().Add(*this);
 }
 
-void ColliderGroup::OnDestroy() { GetWorld().Use<Physics>().Index().Remove(*this); }
+void ColliderGroup::OnDestroy() {
+    GetWorld().Use<Physics>().Index().Remove(*this);
+}
 
-void ColliderGroup::OnPlacementChanged() { GetWorld().Use<Physics>().Index().NoteMoved(slot); }
+void ColliderGroup::OnPlacementChanged() {
+    GetWorld().Use<Physics>().Index().NoteMoved(slot);
+}
 
 Bounds ColliderGroup::WorldBounds() const {
     const Placement& placement = GetObject().WorldPlacement();

@@ -15,9 +15,13 @@ constexpr int SCENE_SIZED_BATCH = 200;
 /// The library's own default here costs the cube of it.
 constexpr int LEAVES_PAIRED_EXHAUSTIVELY = 6;
 
-Bounds BoundsOfNode(const btDbvtNode& node) { return {FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())}; }
+Bounds BoundsOfNode(const btDbvtNode& node) {
+    return {FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())};
+}
 
-btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
+btDbvtVolume VolumeOf(const Bounds& bounds) {
+    return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+}
 
 /// Calls `visit` with each leaf that `accepts` lets through, along with all the nodes above it.
 template <class Accepts, class Visit>
@@ -53,9 +57,13 @@ void ColliderIndex::Remove(Collider& collider) {
     Close(collider.slot);
 }
 
-void ColliderIndex::Add(ColliderGroup& group) { group.slot = Open(nullptr, &group); }
+void ColliderIndex::Add(ColliderGroup& group) {
+    group.slot = Open(nullptr, &group);
+}
 
-void ColliderIndex::Remove(ColliderGroup& group) { Close(group.slot); }
+void ColliderIndex::Remove(ColliderGroup& group) {
+    Close(group.slot);
+}
 
 int ColliderIndex::Open(Collider* collider, ColliderGroup* group) {
     if (freeSlots.empty()) {

@@ -52,6 +52,6 @@ struct Span {
 std::optional<Span> Clip(const Ray& ray, float maxDistance, const Bounds& bounds);
 
 /// A mesh counts as the box round it, and the ground as nothing.
-bool Intersect(const Shape& first, const Shape& second);
+bool Intersect(const ColliderShape& first, const ColliderShape& second);
 
 } // namespace kelmar::geometry

@@ -144,10 +144,10 @@ bool BoxesIntersect(const OrientedBox& first, const OrientedBox& second) {
     return true;
 }
 
-std::optional<Piece> ConvexForm(const Shape& shape) {
+std::optional<Piece> ConvexForm(const ColliderShape& shape) {
     if (const auto* capsule = std::get_if<Capsule>(&shape)) return *capsule;
     if (const auto* box = std::get_if<OrientedBox>(&shape)) return *box;
-    if (const auto* mesh = std::get_if<PlacedMesh>(&shape)) return BoxAround(*mesh);
+    if (const auto* mesh = std::get_if<MeshShape>(&shape)) return BoxAround(*mesh);
     return {};
 }
 
@@ -168,7 +168,7 @@ Separation Separate(const Capsule& capsule, const Piece& piece) {
     return std::visit([&](const auto& each) { return SeparateFrom(capsule, each); }, piece);
 }
 
-bool Intersect(const Shape& first, const Shape& second) {
+bool Intersect(const ColliderShape& first, const ColliderShape& second) {
     const std::optional<Piece> a = ConvexForm(first), b = ConvexForm(second);
     if (!a || !b) return false;
     if (const auto* capsule = std::get_if<Capsule>(&*a)) return Separate(*capsule, *b).gap <= 0;

@@ -32,7 +32,7 @@ constexpr float LEAST_INERTIA_SHARE = 0.5f;
 /// Round a body's path, for what joints and contacts add to its speed during the step.
 constexpr float REACH_MARGIN = 0.2f;
 
-std::unique_ptr<btCollisionShape> LibraryShape(const Shape& shape, ShapeCutter& cutter) {
+std::unique_ptr<btCollisionShape> LibraryShape(const ColliderShape& shape, ShapeCutter& cutter) {
     if (const auto* capsule = std::get_if<Capsule>(&shape)) {
         const float radius = std::max(capsule->radius, THINNEST);
         const float length = Distance(capsule->from, capsule->to);
@@ -41,45 +41,45 @@ std::unique_ptr<btCollisionShape> LibraryShape(const Shape& shape, ShapeCutter& 
     }
     if (const auto* box = std::get_if<OrientedBox>(&shape))
         return std::make_unique<btBoxShape>(ToBullet(glm::max(box->halfSize, THINNEST)));
-    if (const auto* placed = std::get_if<PlacedMesh>(&shape)) {
+    if (const auto* placed = std::get_if<MeshShape>(&shape)) {
         if (placed->mesh->TriangleCount() == 0) return std::make_unique<btEmptyShape>();
         return std::make_unique<btScaledBvhTriangleMeshShape>(&cutter.TreeOf(placed->mesh),
                                                               ToBullet(placed->placement.scale));
     }
-    const auto& ground = std::get<PlacedHeightMap>(shape);
+    const auto& ground = std::get<GroundShape>(shape);
     const HeightMap& map = *ground.map;
     constexpr int UP_AXIS = 1;
     constexpr bool SPLIT_AS_OUR_CELLS = true;
-    auto field = std::make_unique<btHeightfieldTerrainShape>(map.samples, map.samples, map.heights.data(), ground.lowest,
-                                                             ground.highest, UP_AXIS, SPLIT_AS_OUR_CELLS);
+    auto field = std::make_unique<btHeightfieldTerrainShape>(
+        map.samples, map.samples, map.heights.data(), ground.lowest, ground.highest, UP_AXIS, SPLIT_AS_OUR_CELLS);
     field->setLocalScaling({map.spacing, 1, map.spacing});
     return field;
 }
 
 /// Where the library's form of a shape has its origin.
-btTransform FrameOf(const Shape& shape) {
+btTransform FrameOf(const ColliderShape& shape) {
     if (const auto* capsule = std::get_if<Capsule>(&shape)) {
         const bool round = Distance(capsule->from, capsule->to) < THINNEST;
         return ToBullet(capsule->Center(), round ? Quat{} : FromToRotation(UP, capsule->to - capsule->from));
     }
     if (const auto* box = std::get_if<OrientedBox>(&shape)) return ToBullet(box->center, box->rotation);
-    if (const auto* placed = std::get_if<PlacedMesh>(&shape))
+    if (const auto* placed = std::get_if<MeshShape>(&shape))
         return ToBullet(placed->placement.position, placed->placement.rotation);
-    const auto& ground = std::get<PlacedHeightMap>(shape);
+    const auto& ground = std::get<GroundShape>(shape);
     const float middle = ground.map->Size() / 2;
     return ToBullet(ground.origin + Vec3{middle, (ground.lowest + ground.highest) / 2, middle}, {});
 }
 
 /// A capsule or a box, as a moving body needs.
-Shape ConvexShapeOf(const Collider& collider) {
-    const Shape shape = collider.WorldShape();
-    if (const auto* placed = std::get_if<PlacedMesh>(&shape)) return BoxAround(*placed);
-    if (!std::holds_alternative<PlacedHeightMap>(shape)) return shape;
+ColliderShape ConvexShapeOf(const Collider& collider) {
+    const ColliderShape shape = collider.WorldShape();
+    if (const auto* placed = std::get_if<MeshShape>(&shape)) return BoxAround(*placed);
+    if (!std::holds_alternative<GroundShape>(shape)) return shape;
     const Bounds bounds = BoundsOf(shape);
     return OrientedBox{bounds.Center(), {}, bounds.Size() * 0.5f};
 }
 
-float InnerRadiusOf(const Shape& convex) {
+float InnerRadiusOf(const ColliderShape& convex) {
     if (const auto* capsule = std::get_if<Capsule>(&convex)) return capsule->radius;
     const Vec3 half = std::get<OrientedBox>(convex).halfSize;
     return std::min({half.x, half.y, half.z});
@@ -92,10 +92,14 @@ void AppendSolidColliders(const Object& object, std::vector<Ref<Collider>>& foun
         if (!child->Get<PhysicsBody>()) AppendSolidColliders(*child, found);
 }
 
-btTransform FrameOfObject(const Object& object) { return ToBullet(object.Position(), object.Rotation()); }
+btTransform FrameOfObject(const Object& object) {
+    return ToBullet(object.Position(), object.Rotation());
+}
 
 /// The library takes drag as the share that is lost in a second.
-float DampingFor(float drag) { return 1 - std::exp(-std::max(drag, 0.0f)); }
+float DampingFor(float drag) {
+    return 1 - std::exp(-std::max(drag, 0.0f));
+}
 
 } // namespace
 
@@ -164,7 +168,7 @@ btTransform SimulatedBody::MakeShape(ShapeCutter& cutter) {
     btVector3 weightedCenters(0, 0, 0);
     float totalVolume = 0;
     for (const Ref<Collider>& each : colliders) {
-        const Shape convex = ConvexShapeOf(*each);
+        const ColliderShape convex = ConvexShapeOf(*each);
         const Vec3 size = glm::max(BoundsOf(convex).Size(), THINNEST);
         parts.push_back(LibraryShape(convex, cutter));
         partFrames.push_back(FrameOf(convex));
@@ -182,7 +186,8 @@ btTransform SimulatedBody::MakeShape(ShapeCutter& cutter) {
     }
     frame.setOrigin(weightedCenters / totalVolume);
     auto compound = std::make_unique<btCompoundShape>();
-    for (size_t i = 0; i < parts.size(); ++i) compound->addChildShape(frame.inverseTimes(partFrames[i]), parts[i].get());
+    for (size_t i = 0; i < parts.size(); ++i)
+        compound->addChildShape(frame.inverseTimes(partFrames[i]), parts[i].get());
     shape = std::move(compound);
     return frame;
 }
@@ -233,7 +238,7 @@ void SimulatedBody::KeepFromPassingThrough(ShapeCutter& cutter) {
     if (distance > core) {
         const Ray path{from, (FromBullet(center) - from) / distance};
         for (const Collider* each : surroundings) {
-            const Shape other = each->WorldShape();
+            const ColliderShape other = each->WorldShape();
             // The sphere passes over a surface that it starts in; the bare ray still catches that.
             if (const auto touch = cutter.Cast(other, path, core, distance)) distance = touch->distance;
             if (const auto touch = cutter.Cast(other, path, 0, distance))
@@ -243,7 +248,7 @@ void SimulatedBody::KeepFromPassingThrough(ShapeCutter& cutter) {
     }
     // Joints can drag a limb under the ground too slowly for that to notice.
     for (const Collider* each : surroundings)
-        if (const Shape other = each->WorldShape(); const auto* ground = std::get_if<PlacedHeightMap>(&other))
+        if (const ColliderShape other = each->WorldShape(); const auto* ground = std::get_if<GroundShape>(&other))
             center.setY(center.y() + std::max(ground->DepthOf(FromBullet(center)) + core, 0.0f));
 }
 

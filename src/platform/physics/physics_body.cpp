@@ -24,7 +24,9 @@ void PhysicsBody::SetSettings(const BodySettings& changed) {
     outdated = true;
 }
 
-void PhysicsBody::AddForce(Vec3 force) { AddVelocity(force * (FrameTime::PHYSICS_STEP / settings.mass)); }
+void PhysicsBody::AddForce(Vec3 force) {
+    AddVelocity(force * (FrameTime::PHYSICS_STEP / settings.mass));
+}
 
 void PhysicsBody::AddVelocity(Vec3 change) {
     if (!IsFinite(change)) {
@@ -39,6 +41,8 @@ void PhysicsBody::OnEnable() {
     GetWorld().Use<Physics>().Bodies().Add(*this);
 }
 
-void PhysicsBody::OnDisable() { GetWorld().Use<Physics>().Bodies().Remove(*this); }
+void PhysicsBody::OnDisable() {
+    GetWorld().Use<Physics>().Bodies().Remove(*this);
+}
 
 } // namespace kelmar

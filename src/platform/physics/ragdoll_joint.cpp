@@ -9,7 +9,8 @@ namespace kelmar {
 namespace {
 
 /// The dead neither bounce nor roll far, and the living walk through them.
-constexpr BodySettings FLESH{.drag = 0.1f, .angularDrag = 1.5f, .bounciness = 0, .continuous = true, .meetsFigures = false};
+constexpr BodySettings FLESH{
+    .drag = 0.1f, .angularDrag = 1.5f, .bounciness = 0, .continuous = true, .meetsFigures = false};
 
 } // namespace
 
@@ -17,9 +18,13 @@ void RagdollJoint::OnCreate() {
     if (connected) rest = Inverse(connected->GetObject().Rotation()) * GetObject().Rotation();
 }
 
-void RagdollJoint::OnEnable() { GetWorld().Use<Physics>().Bodies().Add(*this); }
+void RagdollJoint::OnEnable() {
+    GetWorld().Use<Physics>().Bodies().Add(*this);
+}
 
-void RagdollJoint::OnDisable() { GetWorld().Use<Physics>().Bodies().Remove(*this); }
+void RagdollJoint::OnDisable() {
+    GetWorld().Use<Physics>().Bodies().Remove(*this);
+}
 
 void AddRagdollLimbs(Object& armature, std::span<const RagdollLimb> limbs, std::string_view layer) {
     for (const RagdollLimb& limb : limbs) {

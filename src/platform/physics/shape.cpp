@@ -15,13 +15,13 @@ Vec3 OrientedBox::Corner(int index) const {
     return center + rotation * (halfSize * sides);
 }
 
-float PlacedHeightMap::DepthOf(Vec3 point) const {
+float GroundShape::DepthOf(Vec3 point) const {
     const Vec3 local = point - origin;
     if (std::min(local.x, local.z) < 0 || std::max(local.x, local.z) > map->Size()) return -INFINITE;
     return map->HeightAt(local.x, local.z) - local.y;
 }
 
-OrientedBox BoxAround(const PlacedMesh& placed) {
+OrientedBox BoxAround(const MeshShape& placed) {
     const Placement& placement = placed.placement;
     return {placement.Point(placed.localBounds.Center()), placement.rotation,
             glm::abs(placement.scale) * placed.localBounds.Size() * 0.5f};
@@ -38,11 +38,11 @@ Bounds BoundsOf(const OrientedBox& box) {
     return {box.center - reach, box.center + reach};
 }
 
-Bounds BoundsOf(const Shape& shape) {
+Bounds BoundsOf(const ColliderShape& shape) {
     if (const auto* capsule = std::get_if<Capsule>(&shape)) return BoundsOf(*capsule);
     if (const auto* box = std::get_if<OrientedBox>(&shape)) return BoundsOf(*box);
-    if (const auto* mesh = std::get_if<PlacedMesh>(&shape)) return BoundsOf(BoxAround(*mesh));
-    const auto& ground = std::get<PlacedHeightMap>(shape);
+    if (const auto* mesh = std::get_if<MeshShape>(&shape)) return BoundsOf(BoxAround(*mesh));
+    const auto& ground = std::get<GroundShape>(shape);
     const float size = ground.map->Size();
     return {ground.origin + UP * (ground.lowest - GROUND_THICKNESS), ground.origin + Vec3{size, ground.highest, size}};
 }

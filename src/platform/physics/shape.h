@@ -31,13 +31,13 @@ struct OrientedBox {
     Vec3 Corner(int index) const;
 };
 
-struct PlacedMesh {
+struct MeshShape {
     Asset<Mesh> mesh;
     Placement placement;
     Bounds localBounds;
 };
 
-struct PlacedHeightMap {
+struct GroundShape {
     Asset<HeightMap> map;
     Vec3 origin{0};
     /// The range of the map's own heights.
@@ -48,14 +48,14 @@ struct PlacedHeightMap {
     float DepthOf(Vec3 point) const;
 };
 
-using Shape = std::variant<Capsule, OrientedBox, PlacedMesh, PlacedHeightMap>;
+using ColliderShape = std::variant<Capsule, OrientedBox, MeshShape, GroundShape>;
 
 /// The box round a mesh, turned with it.
-OrientedBox BoxAround(const PlacedMesh& placed);
+OrientedBox BoxAround(const MeshShape& placed);
 
 Bounds BoundsOf(const Capsule& capsule);
 Bounds BoundsOf(const OrientedBox& box);
-Bounds BoundsOf(const Shape& shape);
+Bounds BoundsOf(const ColliderShape& shape);
 
 inline Bounds Grown(const Bounds& bounds, Vec3 margin) {
     return {bounds.min - margin, bounds.max + margin};

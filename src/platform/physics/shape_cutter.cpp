@@ -25,7 +25,8 @@ public:
         : placement(meshPlacement), pieces(found) {}
 
     void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
-        pieces.emplace_back(geometry::PlacedTriangle(placement, FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])));
+        pieces.emplace_back(geometry::PlacedTriangle(placement, FromBullet(corners[0]), FromBullet(corners[1]),
+                                                     FromBullet(corners[2])));
     }
 
 private:
@@ -33,12 +34,14 @@ private:
     std::vector<Piece>& pieces;
 };
 
-float SmallestScale(const PlacedMesh& placed) {
+float SmallestScale(const MeshShape& placed) {
     const Vec3 scale = glm::abs(placed.placement.scale);
     return std::min({scale.x, scale.y, scale.z});
 }
 
-bool IsEmpty(const PlacedMesh& placed) { return placed.mesh->TriangleCount() == 0 || SmallestScale(placed) < MIN_SCALE; }
+bool IsEmpty(const MeshShape& placed) {
+    return placed.mesh->TriangleCount() == 0 || SmallestScale(placed) < MIN_SCALE;
+}
 
 btTriangleIndexVertexArray TrianglesOf(const Mesh& mesh) {
     btIndexedMesh part;
@@ -61,12 +64,15 @@ std::optional<Touch> NearestTouch(const std::vector<Piece>& pieces, const Ray& r
     return nearest;
 }
 
-Bounds BoundsBetween(Vec3 from, Vec3 to, float radius) { return BoundsOf(Capsule{from, to, radius + SLACK}); }
+Bounds BoundsBetween(Vec3 from, Vec3 to, float radius) {
+    return BoundsOf(Capsule{from, to, radius + SLACK});
+}
 
 } // namespace
 
 struct ShapeCutter::MeshTree {
-    explicit MeshTree(const Asset<Mesh>& source) : mesh(source), triangles(TrianglesOf(*source)), tree(&triangles, true) {}
+    explicit MeshTree(const Asset<Mesh>& source)
+        : mesh(source), triangles(TrianglesOf(*source)), tree(&triangles, true) {}
 
     Asset<Mesh> mesh;
     btTriangleIndexVertexArray triangles;
@@ -86,7 +92,7 @@ void ShapeCutter::ForgetUnusedMeshes() {
     std::erase_if(trees, [](const auto& each) { return each.second->mesh.use_count() == 1; });
 }
 
-void AppendGroundPieces(const PlacedHeightMap& ground, const Bounds& bounds, std::vector<Piece>& pieces) {
+void AppendGroundPieces(const GroundShape& ground, const Bounds& bounds, std::vector<Piece>& pieces) {
     const HeightMap& map = *ground.map;
     const Vec3 min = bounds.min - ground.origin;
     const Vec3 max = bounds.max - ground.origin;
@@ -108,14 +114,14 @@ void AppendGroundPieces(const PlacedHeightMap& ground, const Bounds& bounds, std
     }
 }
 
-void ShapeCutter::AppendPieces(const Shape& shape, const Bounds& bounds, std::vector<Piece>& pieces) {
+void ShapeCutter::AppendPieces(const ColliderShape& shape, const Bounds& bounds, std::vector<Piece>& pieces) {
     if (const auto* capsule = std::get_if<Capsule>(&shape)) {
         pieces.emplace_back(*capsule);
     } else if (const auto* box = std::get_if<OrientedBox>(&shape)) {
         pieces.emplace_back(*box);
-    } else if (const auto* ground = std::get_if<PlacedHeightMap>(&shape)) {
+    } else if (const auto* ground = std::get_if<GroundShape>(&shape)) {
         AppendGroundPieces(*ground, bounds, pieces);
-    } else if (const auto& placed = std::get<PlacedMesh>(shape); !IsEmpty(placed)) {
+    } else if (const auto& placed = std::get<MeshShape>(shape); !IsEmpty(placed)) {
         const OrientedBox search{bounds.Center(), {}, bounds.Size() * 0.5f};
         Bounds local;
         for (int corner = 0; corner < 8; ++corner) local.Include(placed.placement.InversePoint(search.Corner(corner)));
@@ -125,14 +131,14 @@ void ShapeCutter::AppendPieces(const Shape& shape, const Bounds& bounds, std::ve
     }
 }
 
-std::optional<Touch> ShapeCutter::Cast(const Shape& shape, const Ray& ray, float radius, float maxDistance) {
+std::optional<Touch> ShapeCutter::Cast(const ColliderShape& shape, const Ray& ray, float radius, float maxDistance) {
     if (const auto* capsule = std::get_if<Capsule>(&shape)) return geometry::Cast(ray, radius, maxDistance, *capsule);
     if (const auto* box = std::get_if<OrientedBox>(&shape)) return geometry::Cast(ray, radius, maxDistance, *box);
 
     const auto span = geometry::Clip(ray, maxDistance, Grown(BoundsOf(shape), Vec3{radius + SLACK}));
     if (!span) return {};
 
-    if (const auto* placed = std::get_if<PlacedMesh>(&shape)) {
+    if (const auto* placed = std::get_if<MeshShape>(&shape)) {
         if (IsEmpty(*placed)) return {};
         scratch.clear();
         TriangleCollector collector(placed->placement, scratch);
@@ -144,7 +150,7 @@ std::optional<Touch> ShapeCutter::Cast(const Shape& shape, const Ray& ray, float
     }
 
     // Over the ground, a cell's length at a time, so that a long ray ends at the first hill.
-    const auto& ground = std::get<PlacedHeightMap>(shape);
+    const auto& ground = std::get<GroundShape>(shape);
     const float length = span->leave - span->enter;
     const int stretches = 1 + static_cast<int>(length * Length(Horizontal(ray.direction)) / ground.map->spacing);
     float from = span->enter;
@@ -158,7 +164,7 @@ std::optional<Touch> ShapeCutter::Cast(const Shape& shape, const Ray& ray, float
     return {};
 }
 
-bool ShapeCutter::Reaches(const Shape& shape, Vec3 center, float radius) {
+bool ShapeCutter::Reaches(const ColliderShape& shape, Vec3 center, float radius) {
     scratch.clear();
     AppendPieces(shape, BoundsBetween(center, center, radius), scratch);
     return std::any_of(scratch.begin(), scratch.end(), [&](const Piece& piece) {
@@ -166,7 +172,7 @@ bool ShapeCutter::Reaches(const Shape& shape, Vec3 center, float radius) {
     });
 }
 
-Vec3 ShapeCutter::ClosestPoint(const Shape& shape, Vec3 point) {
+Vec3 ShapeCutter::ClosestPoint(const ColliderShape& shape, Vec3 point) {
     const Bounds bounds = BoundsOf(shape);
     const float enough = Distance(point, bounds.Center()) + Length(bounds.Size());
     // Look ever farther, until the nearest piece found is nearer than anything not yet looked at.

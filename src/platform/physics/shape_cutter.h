@@ -17,11 +17,11 @@ public:
     ~ShapeCutter();
 
     /// Appends at least those pieces that reach into `bounds`.
-    void AppendPieces(const Shape& shape, const Bounds& bounds, std::vector<geometry::Piece>& pieces);
+    void AppendPieces(const ColliderShape& shape, const Bounds& bounds, std::vector<geometry::Piece>& pieces);
     /// As `geometry::Cast`, for the nearest piece.
-    std::optional<geometry::Touch> Cast(const Shape& shape, const Ray& ray, float radius, float maxDistance);
-    bool Reaches(const Shape& shape, Vec3 center, float radius);
-    Vec3 ClosestPoint(const Shape& shape, Vec3 point);
+    std::optional<geometry::Touch> Cast(const ColliderShape& shape, const Ray& ray, float radius, float maxDistance);
+    bool Reaches(const ColliderShape& shape, Vec3 center, float radius);
+    Vec3 ClosestPoint(const ColliderShape& shape, Vec3 point);
 
     /// Valid for as long as someone else holds the mesh, which must have triangles.
     btBvhTriangleMeshShape& TreeOf(const Asset<Mesh>& mesh);
@@ -35,6 +35,6 @@ private:
 };
 
 /// The two triangles of each cell of the ground that reaches into `bounds`.
-void AppendGroundPieces(const PlacedHeightMap& ground, const Bounds& bounds, std::vector<geometry::Piece>& pieces);
+void AppendGroundPieces(const GroundShape& ground, const Bounds& bounds, std::vector<geometry::Piece>& pieces);
 
 } // namespace kelmar

@@ -25,7 +25,7 @@ std::vector<Ref<Collider>> TriggerWatch::VisitorsOf(const Collider& trigger) con
     // A river is made of triggers that nobody listens to, and they must not have every wader posed.
     if (!trigger.GetObject().GetInParents<TriggerListener>()) return {};
 
-    const Shape shape = trigger.WorldShape();
+    const ColliderShape shape = trigger.WorldShape();
     std::vector<Collider*> near;
     physics.Index().GatherMoving(BoundsOf(shape), physics.LayersCollidingWith(trigger.GetObject().Layer()), near);
     std::vector<Ref<Collider>> visitors;
