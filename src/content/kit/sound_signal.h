@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     /// Silence.
     explicit Signal(float seconds = 0) : samples(SampleCount(seconds)) {}
 
-    static size_t SampleCount(float seconds);
+    static std::size_t SampleCount(float seconds);
     float Peak() const;
 
     /// Mixes in `layer` so that its peak is `level`, starting `at`; this signal grows to hold it.

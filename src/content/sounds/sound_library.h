@@ -5,7 +5,7 @@
 // The folders of the clips, and the function that fills each.
 //
 // A recipe's loudness allows for the volume at which the game plays it. As heard, shots and blasts lie at about -12 dB,
-// the infected at -17, things handled and the interface at -22 to -28, footsteps at -27 and the wind at -36.
+// the infected at -17, things handled and the interface at -22 to -28, footsteps at -27 and the wind's gusts at -33.
 
 namespace kelmar::content {
 
