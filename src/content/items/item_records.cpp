@@ -4,6 +4,7 @@
 #include "content/items/item_paths.h"
 #include "content/items/items.h"
 #include "content/items/weapon_model.h"
+#include "content/people/rig/weapon_hold.h"
 #include "content/sounds/sounds.h"
 #include "platform/core/door.h"
 #include "platform/core/tables.h"
@@ -190,6 +191,7 @@ Asset<Weapon> MakeWeaponRecord(const std::string& name) {
         DescribeMeleeWeapon(*weapon, FindRow<MeleeRow>(MELEE_WEAPONS, name));
     weapon->length = model.IsFirearm() ? model.muzzle.z : model.bounds.max.y;
     weapon->weaponPrefab = Load<Template>(WEAPON_TEMPLATES + name);
+    FitToHands(*weapon, model);
     return weapon;
 }
 

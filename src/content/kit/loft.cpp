@@ -100,8 +100,10 @@ Shape Bridge(const std::vector<std::vector<Vec3>>& loops, Ends ends) {
 std::vector<Vec3> Curve(const std::vector<Vec3>& points, int steps) {
     std::vector<Vec3> curve;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec3 a = points[i > 0 ? i - 1 : i], b = points[i], c = points[i + 1];
-        const Vec3 d = points[std::min(i + 2, points.size() - 1)];
+        const Vec3& a = points[i > 0 ? i - 1 : i];
+        const Vec3& b = points[i];
+        const Vec3& c = points[i + 1];
+        const Vec3& d = points[std::min(i + 2, points.size() - 1)];
         for (int step = 0; step < steps; ++step) {
             // Catmull-Rom.
             const float t = static_cast<float>(step) / static_cast<float>(steps);

@@ -75,7 +75,7 @@ std::vector<std::array<int, 3>> Triangulate(std::span<const Vec2> outline) {
     const auto isEar = [&](std::array<int, 3> corner) {
         const Vec2 a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
         return Turn(a, b, c) * direction > 0 && std::none_of(left.begin(), left.end(), [&](int other) {
-                   const Vec2 p = outline[other];
+                   const Vec2& p = outline[other];
                    return p != a && p != b && p != c && Turn(a, b, p) * direction >= 0 &&
                           Turn(b, c, p) * direction >= 0 && Turn(c, a, p) * direction >= 0;
                });
