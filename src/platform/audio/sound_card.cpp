@@ -18,53 +18,43 @@ constexpr size_t MAX_CHANNELS = 96;
 /// The mixer glides to a new gain within one of its periods, and this is a few of them.
 constexpr float FADE_OUT_SECONDS = 0.1f;
 
-/// Ready for the mixer: 16 bits, the two sides interleaved.
-struct PackedSamples {
-    std::vector<int16_t> values;
-    bool stereo = false;
-};
-
-PackedSamples Pack(const Waveform& waveform) {
+/// Hands the samples to the mixer, which wants 16 bits and the two sides interleaved.
+ALuint Upload(const Waveform& waveform) {
     const auto pack = [](float sample) { return static_cast<int16_t>(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX); };
-    PackedSamples packed{{}, !waveform.right.empty()};
-    packed.values.reserve(waveform.left.size() + waveform.right.size());
+    const bool stereo = !waveform.right.empty();
+    std::vector<int16_t> packed;
+    packed.reserve(waveform.left.size() + waveform.right.size());
     for (size_t i = 0; i < waveform.left.size(); ++i) {
-        packed.values.push_back(pack(waveform.left[i]));
-        if (packed.stereo) packed.values.push_back(pack(waveform.right[i]));
+        packed.push_back(pack(waveform.left[i]));
+        if (stereo) packed.push_back(pack(waveform.right[i]));
     }
-    return packed;
+    ALuint id = 0;
+    alGenBuffers(1, &id);
+    alBufferData(id, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, packed.data(),
+                 static_cast<ALsizei>(packed.size() * sizeof(int16_t)), Waveform::RATE);
+    return id;
 }
 
-/// A clip's samples: first in the making, then in the mixer's hands.
+/// A clip's samples. Even handing over a long one would cost a frame, so that too is left to the thread that makes
+/// them.
 class Buffer {
 public:
     Buffer(const Asset<SoundClip>& clip, std::launch policy)
-        : making(std::async(policy, [clip] { return Pack(clip->make()); })) {}
+        : id(std::async(policy, [clip] { return Upload(clip->make()); })) {}
     Buffer(const Buffer&) = delete;
-    ~Buffer() {
-        if (id != 0) alDeleteBuffers(1, &id);
-    }
+    ~Buffer() { alDeleteBuffers(1, &id.get()); }
 
-    /// 0 while another thread is still making the samples.
-    ALuint Id() {
-        if (making.valid() && making.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
-            const PackedSamples samples = making.get();
-            alGenBuffers(1, &id);
-            alBufferData(id, samples.stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.values.data(),
-                         static_cast<ALsizei>(samples.values.size() * sizeof(int16_t)), Waveform::RATE);
-        }
-        return id;
-    }
+    /// 0 while another thread is still at work.
+    ALuint Id() const { return id.wait_for(std::chrono::seconds(0)) == std::future_status::timeout ? 0 : id.get(); }
 
 private:
-    std::future<PackedSamples> making;
-    ALuint id = 0;
+    std::shared_future<ALuint> id;
 };
 
 /// One playing of a buffer.
 class Playback {
 public:
-    Playback(Buffer& samples, bool repeat) : buffer(samples), loop(repeat) {
+    Playback(const Buffer& samples, bool repeat) : buffer(samples), loop(repeat) {
         alGenSources(1, &id);
         alSourcei(id, AL_LOOPING, loop);
         alSourcei(id, AL_SOURCE_RELATIVE, AL_TRUE);
@@ -112,7 +102,7 @@ private:
         started = true;
     }
 
-    Buffer& buffer;
+    const Buffer& buffer;
     bool loop;
     ALuint id = 0;
     bool started = false;
@@ -182,7 +172,7 @@ SoundCard::Channel SoundCard::Start(const Asset<SoundClip>& clip, bool loop) {
             std::find_if(playbacks.begin(), playbacks.end(), [](const auto& each) { return !each.second.IsLoop(); });
         playbacks.erase(oldest == playbacks.end() ? playbacks.begin() : oldest);
     }
-    Buffer& buffer = state->buffers.try_emplace(clip, clip, state->making).first->second;
+    const Buffer& buffer = state->buffers.try_emplace(clip, clip, state->making).first->second;
     playbacks.try_emplace(++state->lastChannel, buffer, loop);
     return state->lastChannel;
 }
