@@ -91,8 +91,9 @@ void BuildStash(Object& parent) {
         AddLabel(slot, std::to_string(i * 7 + 1), TextRole::Note).At(Align::Bottom, {-8, 3}).Aligned(Align::Right);
     }
     AddDivider(panel);
-    AddParagraph(panel, "<size=26><b>Große Überraschung!</b></size> L'expédition a rapporté <color=#5BFF00>+12</color> "
-                        "vendas, и потеряно <color=red>-3</color> патрона.");
+    AddParagraph(panel,
+                 "<size=26><b>Große Überraschung!</b></size> L'expédition a rapporté <color=#5BFF00>+12</color> "
+                 "vendas, и потеряно <color=red>-3</color> патрона.");
 }
 
 void BuildTouchControls(Object& parent) {

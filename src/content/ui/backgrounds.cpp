@@ -33,8 +33,8 @@ struct Slot {
 
 Picture PaintItemSlot(Vec2 size, bool selected) {
     Slot slot(size);
-    slot.sheet.Paint(slot.face, Color::Hex(selected ? 0x484848 : 0x1e1e1e, 0.8f),
-                     Color::Hex(selected ? 0x9a9a9a : 0x3c3c3c, 0.8f));
+    slot.sheet.Paint(slot.face, Color::Hex(selected ? 0x484848 : 0x303030, 0.8f),
+                     Color::Hex(selected ? 0x9a9a9a : 0x484848, 0.8f));
     slot.sheet.Paint(slot.Rim(selected ? 3 : 1), Color{}.WithAlpha(selected ? 1 : 0.2f));
     return slot.sheet.Finished();
 }

@@ -32,8 +32,8 @@ std::optional<Figure> HudFigure(Pictogram pictogram) {
         case Heart: return (Disc({31, 36}, 23) | Patch({{17.5f, 50}, {50, 34}, {50, 85}}).Grown(3)).Mirrored();
         case Stamina: return Patch({{60, 6}, {22, 56}, {45, 56}, {38, 94}, {78, 41}, {54, 41}}).Grown(2);
         case AutoFire:
-            return Cartridge().Scaled(0.9f).Moved({-12, 0}).Mirrored() |
-                   Cartridge().Scaled(0.9f).Moved({-36, 0}).Mirrored();
+            return Cartridge().Scaled(0.9f).Moved({-30, 0}) | Stroke({{42, 83}, {65, 18}, {88, 83}}, 10) |
+                   Stroke({{51, 64}, {79, 64}}, 9);
         case BurstFire: return Cartridge().Scaled(0.9f) | Cartridge().Scaled(0.9f).Moved({-25, 0}).Mirrored();
         case SingleFire: return Cartridge().Scaled(0.9f);
         case Crosshair: return Stroke({{50, 8}, {50, 30}}, 5).Repeated(4) | Disc(MIDDLE, 4);

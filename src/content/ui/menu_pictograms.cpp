@@ -50,8 +50,7 @@ std::optional<Figure> MenuFigure(Pictogram pictogram) {
         case Warning:
             return Patch({{50, 15}, {89, 83}, {11, 83}}).Grown(6) - Stroke({{50, 37}, {50, 60}}, 9) -
                    Disc({50, 75}, 5.5f);
-        case Spinner:
-            return Arc(MIDDLE, 38, 11, 0, 200) | Arc(MIDDLE, 38, 11, 228, 250) | Arc(MIDDLE, 38, 11, 279, 281);
+        case Spinner: return Arc(MIDDLE, 38, 11, 0, 270);
         case Gamepad: return GamepadFigure();
         case Display:
             return Slab({10, 16}, {90, 70}, 5).Edge(7) | Slab({44, 70}, {56, 86}) | Stroke({{30, 87}, {70, 87}}, 7) |

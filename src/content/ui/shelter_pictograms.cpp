@@ -62,7 +62,9 @@ std::optional<Figure> ShelterFigure(Pictogram pictogram) {
         case Gift:
             return ((Slab({10, 32}, {90, 50}, 3) | Slab({16, 54}, {84, 92}, 4)) - Slab({46.5f, 30}, {53.5f, 100})) |
                    Stroke({{49, 29}, {34, 12}, {26, 15}, {27, 25}, {49, 29}}, 5.5f).Mirrored();
-        case Advert: return Slab({6, 18}, {94, 82}, 12) - Patch({{41, 36}, {65, 50}, {41, 64}}).Grown(2.5f);
+        case Advert:
+            return (Slab({8, 28}, {92, 90}, 9) - Patch({{41, 45}, {64, 59}, {41, 73}}).Grown(2.5f)) |
+                   Stroke({{33, 9}, {50, 28}}, 6).Mirrored();
         case Friends: return Bust().Scaled(0.84f).Moved({-15, 5}).Over(Bust().Scaled(0.72f).Moved({20, -2}), 4);
         case AddFriend:
             return Bust().Scaled(0.9f).Moved({-13, 3}) | Stroke({{68, 40}, {94, 40}}, 8) |

@@ -12,6 +12,9 @@
 namespace kelmar {
 namespace {
 
+/// FreeType measures outlines in these.
+constexpr int STEPS_PER_PIXEL = 64;
+
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
@@ -39,7 +42,7 @@ struct Fonts::Faces {
     struct Face {
         Owned<FT_FaceRec, FT_Done_Face> outlines;
         std::unordered_map<char32_t, float> advances;
-        /// By size and character.
+        /// By size, shift and character.
         std::unordered_map<uint64_t, GlyphImage> images;
     };
 
@@ -84,15 +87,18 @@ float Fonts::Advance(char32_t character, FontWeight weight) const {
     return entry->second;
 }
 
-GlyphImage Fonts::Render(char32_t character, FontWeight weight, int pixelSize) {
+GlyphImage Fonts::Render(char32_t character, FontWeight weight, int pixelSize, int shift) {
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
+    shift = std::clamp(shift, 0, SHIFTS_PER_PIXEL - 1);
     Faces::Face& face = faces->Of(weight);
-    const uint64_t key = static_cast<uint64_t>(pixelSize) << 32 | character;
+    const uint64_t key = static_cast<uint64_t>(pixelSize * SHIFTS_PER_PIXEL + shift) << 32 | character;
     if (const auto known = face.images.find(key); known != face.images.end()) return known->second;
 
     GlyphImage image;
     FT_Face outlines = face.outlines.get();
     FT_Set_Pixel_Sizes(outlines, 0, static_cast<FT_UInt>(pixelSize));
+    FT_Vector offset{shift * STEPS_PER_PIXEL / SHIFTS_PER_PIXEL, 0};
+    FT_Set_Transform(outlines, nullptr, &offset);
     // Light hinting snaps heights to the pixel grid and leaves widths alone, so a layout holds at every size.
     if (FT_Load_Char(outlines, character, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
         const FT_GlyphSlotRec& glyph = *outlines->glyph;

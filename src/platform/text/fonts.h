@@ -22,6 +22,7 @@ struct GlyphImage {
 class Fonts {
 public:
     static constexpr int MAX_PIXEL_SIZE = 192;
+    static constexpr int SHIFTS_PER_PIXEL = 4;
     /// A line's reach above its baseline, and the step from line to line. Capitals sit in the middle of a line.
     static constexpr float ASCENT = 0.94f;
     static constexpr float LINE_HEIGHT = 1.17f;
@@ -35,8 +36,9 @@ public:
     float Advance(char32_t character, FontWeight weight) const;
 
     /// Draws it into the atlas on first use. `pixelSize` is clamped to 1..`MAX_PIXEL_SIZE`.
+    /// `shift` draws it that many of the `SHIFTS_PER_PIXEL` to the right, which keeps small letters evenly spaced.
     /// Whoever keeps the result must watch `GlyphAtlas::Epoch`, which any call may move on.
-    GlyphImage Render(char32_t character, FontWeight weight, int pixelSize);
+    GlyphImage Render(char32_t character, FontWeight weight, int pixelSize, int shift = 0);
     const GlyphAtlas& Atlas() const { return atlas; }
 
 private:

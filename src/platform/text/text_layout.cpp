@@ -10,6 +10,8 @@ namespace {
 constexpr float TOLERANCE = 0.01f;
 /// Each try at shrinking takes this much off the font size.
 constexpr float SHRINK_STEP = 0.5f;
+/// In larger letters half a pixel does not show.
+constexpr int LARGEST_SHIFTED_SIZE = 28;
 
 struct Line {
     size_t first = 0;
@@ -141,12 +143,17 @@ std::vector<GlyphQuad> MakeGlyphQuads(Fonts& fonts, const TextLayout& layout, fl
         for (const PlacedGlyph& glyph : layout.glyphs) {
             const float wanted = glyph.size * pixelsPerUnit;
             const int pixelSize = std::clamp(RoundToInt(wanted), 1, Fonts::MAX_PIXEL_SIZE);
-            const GlyphImage image = fonts.Render(glyph.character, glyph.weight, pixelSize);
+            const Vec2 pen = glyph.pen * pixelsPerUnit;
+            const bool shifts = pixelSize <= LARGEST_SHIFTED_SIZE;
+            const Vec2 onGrid{shifts ? std::floor(pen.x) : std::round(pen.x), std::round(pen.y)};
+            const int shift = shifts ? static_cast<int>((pen.x - onGrid.x) * Fonts::SHIFTS_PER_PIXEL) : 0;
+            const GlyphImage image = fonts.Render(glyph.character, glyph.weight, pixelSize, shift);
             if (image.box.Size().x <= 0) continue;
             // A pixel of the atlas stays one pixel wide unless the glyph is too large for it.
-            const float unit = std::max(wanted / Fonts::MAX_PIXEL_SIZE, 1.0f) / pixelsPerUnit;
-            quads.push_back(
-                {{glyph.pen + image.box.min * unit, glyph.pen + image.box.max * unit}, image.uv, glyph.color});
+            const float zoom = std::max(wanted / Fonts::MAX_PIXEL_SIZE, 1.0f);
+            const Rect box{(onGrid + image.box.min * zoom) / pixelsPerUnit,
+                           (onGrid + image.box.max * zoom) / pixelsPerUnit};
+            quads.push_back({box, image.uv, glyph.color});
         }
         if (fonts.Atlas().Epoch() == epoch) break;
     }

@@ -71,7 +71,8 @@ struct GlyphQuad {
     std::optional<Color32> color;
 };
 
-/// The glyphs that have an area, drawn into the atlas at `pixelsPerUnit`. Valid for the atlas's epoch on return.
+/// The glyphs that have an area, drawn into the atlas at `pixelsPerUnit`. Their corners lie on whole pixels.
+/// Valid for the atlas's epoch on return.
 std::vector<GlyphQuad> MakeGlyphQuads(Fonts& fonts, const TextLayout& layout, float pixelsPerUnit);
 
 } // namespace kelmar

@@ -50,7 +50,7 @@ public:
     void OnPointerUp(const Pointer& pointer) override;
 
 protected:
-    /// In its own units, from its lower left corner.
+    /// From the window's pixels to its own units, measured from its lower left corner.
     Vec2 ToLocal(Vec2 pixel) const { return GetRectangle().ToScreen().InversePoint(pixel); }
     bool IsHeld() const { return fingersDown > 0; }
 

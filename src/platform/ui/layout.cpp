@@ -31,10 +31,10 @@ std::vector<Rectangle*> Layout::Members() const {
     return members;
 }
 
-std::vector<Vec2> Stack::MemberSizes(const std::vector<Rectangle*>& members, Vec2 room) const {
+std::vector<Vec2> Stack::MemberSizes(const std::vector<Rectangle*>& members, Vec2 room, int axes) const {
     std::vector<Vec2> sizes(members.size());
     // Widths come first, since the height of a text depends on its width.
-    for (int axis = 0; axis < 2; ++axis) {
+    for (int axis = 0; axis < axes; ++axis) {
         float spare = room[axis] - Gaps(members.size(), spacing);
         float shares = 0;
         for (size_t i = 0; i < members.size(); ++i) {
@@ -88,7 +88,7 @@ void Stack::Arrange(Vec2 size) {
 }
 
 float Stack::ContentWidth() {
-    return Extent(MemberSizes(Members(), Vec2{0})).x + padding.Total().x;
+    return Extent(MemberSizes(Members(), Vec2{0}, 1)).x + padding.Total().x;
 }
 
 float Stack::ContentHeight(float width) {

@@ -52,7 +52,8 @@ public:
 
 private:
     int Axis() const { return direction == Direction::Row ? 0 : 1; }
-    std::vector<Vec2> MemberSizes(const std::vector<Rectangle*>& members, Vec2 room) const;
+    /// With one axis, only the widths are worked out.
+    std::vector<Vec2> MemberSizes(const std::vector<Rectangle*>& members, Vec2 room, int axes = 2) const;
     /// Of the members with the gaps between them.
     Vec2 Extent(const std::vector<Vec2>& sizes) const;
 };

@@ -17,7 +17,7 @@ const Fonts& FontsOf(const Text& label) {
 }
 
 void DrawGlyph(Painter& painter, const GlyphQuad& quad, Vec2 offset, Color32 color) {
-    const Vec2 min = painter.Snapped(quad.box.min) + offset;
+    const Vec2 min = quad.box.min + offset;
     const Vec2 max = min + quad.box.Size();
     const Rect& uv = quad.uv;
     painter.list.AddQuad(
@@ -78,14 +78,15 @@ void Text::Paint(Painter& painter, Vec2 size) {
     }
 
     painter.list.SetGlyphs(painter.fonts.Atlas());
+    const Vec2 origin = painter.Snapped(Vec2{0});
     if (hasShadow) {
         const Vec2 drop{0, -std::max(std::round(style.size * SHADOW_DROP * scale), 1.0f) / scale};
         const Color32 shadow = Color{0, 0, 0, main.a * SHADOW_OPACITY};
-        for (const GlyphQuad& quad : cache.quads) DrawGlyph(painter, quad, drop, shadow);
+        for (const GlyphQuad& quad : cache.quads) DrawGlyph(painter, quad, origin + drop, shadow);
     }
     const Color32 plain = main;
     for (const GlyphQuad& quad : cache.quads)
-        DrawGlyph(painter, quad, Vec2{0}, quad.color ? Color32(Color(*quad.color) * Color{1, 1, 1, main.a}) : plain);
+        DrawGlyph(painter, quad, origin, quad.color ? Color32(Color(*quad.color) * Color{1, 1, 1, main.a}) : plain);
 }
 
 } // namespace kelmar::ui

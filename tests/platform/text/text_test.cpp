@@ -18,7 +18,9 @@ std::string LinesOf(const TextLayout& layout) {
     return EncodeUtf8(text);
 }
 
-TEST(Fonts, AMissingFamilyIsFatalInsteadOfReplaced) { EXPECT_THROW(Fonts("No Such Typeface"), FatalError); }
+TEST(Fonts, AMissingFamilyIsFatalInsteadOfReplaced) {
+    EXPECT_THROW(Fonts("No Such Typeface"), FatalError);
+}
 
 TEST(Fonts, KnowWhichGlyphsTheyHave) {
     const Fonts fonts;
