@@ -3,6 +3,7 @@
 #include <list>
 #include <mutex>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/backend/relay_tokens.h"
