@@ -58,6 +58,8 @@ void PlacementSync::OnFrame() {
     wantedTime += delta;
     shownTime += delta;
     shownTime = Lerp(shownTime, wantedTime, CATCH_UP_RATE * delta);
+    // After a lost record the copy waits and then hurries, where it would otherwise jump.
+    shownTime = std::min(shownTime, samples.back().time);
 
     while (samples.size() > 1 && samples[1].time <= shownTime) samples.pop_front();
     const Sample& from = samples.front();

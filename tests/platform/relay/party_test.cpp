@@ -13,6 +13,7 @@
 #include "platform/relay/animator_sync.h"
 #include "platform/relay/placement_sync.h"
 #include "platform/relay/relay_client.h"
+#include "platform/storage/device.h"
 
 namespace kelmar {
 namespace {
@@ -46,7 +47,7 @@ struct Player {
             userId = account.playerTitleId;
             relay.Connect("eu", userId);
         };
-        backend.SignInWithDevice({fmt::format("the-device-of-player-{}", me.Index())}, true, {}, connect, {});
+        backend.SignInWithDevice({NewGuid()}, true, {}, connect, {});
         EXPECT_TRUE(me.RunUntil([this] { return relay.IsConnected(); }, 5));
         if (me.Index() == 0)
             relay.CreateRoom("Camp", {.publishUserIds = true});
@@ -142,7 +143,7 @@ TEST(PlacementSync, ACopyGlidesOnABadLineAndComesToRestInTheRightPlace) {
 }
 
 TEST(AnimatorSync, NoTriggerAndNoChangeIsLost) {
-    constexpr uint32_t THROWS = 20;
+    static constexpr uint32_t THROWS = 20;
     const auto script = [](PartyPlayer& me) {
         Player player(me);
         if (me.Index() == 0) player.relay.Instantiate("Walker", {}, {});

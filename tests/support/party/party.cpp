@@ -2,12 +2,12 @@
 
 #include <csignal>
 #include <cstring>
+
+#include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "platform/core/fatal_error.h"
 #include "platform/core/log.h"
@@ -138,18 +138,18 @@ private:
         PlayerProcess& player = players[index];
         while (std::optional<PartyMessage> message = player.pipe->Read()) {
             switch (message->kind) {
-            case Kind::Step: player.waitingFor = message->text; return true;
-            case Kind::Share: TellAll(*message); break;
-            case Kind::Ended:
-                player.End();
-                TellAll(*message);
-                return true;
-            case Kind::Failure:
-            case Kind::FatalFailure:
-                failures.push_back({Describe(index, message->text), message->key, message->number});
-                if (message->kind == Kind::FatalFailure) return false;
-                break;
-            default: network->FromPlayer(index, std::move(*message));
+                case Kind::Step: player.waitingFor = message->text; return true;
+                case Kind::Share: TellAll(*message); break;
+                case Kind::Ended:
+                    player.End();
+                    TellAll(*message);
+                    return true;
+                case Kind::Failure:
+                case Kind::FatalFailure:
+                    failures.push_back({Describe(index, message->text), message->key, message->number});
+                    if (message->kind == Kind::FatalFailure) return false;
+                    break;
+                default: network->FromPlayer(index, std::move(*message));
             }
         }
         failures.push_back({Describe(index, "crashed or hung: " + player.End())});

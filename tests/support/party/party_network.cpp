@@ -9,7 +9,9 @@ using Kind = PartyMessage::Kind;
 
 constexpr double TIMEOUT_SECONDS = 3;
 
-std::string TitleId() { return BuildSettings::Read(Tables::BesideProgram()).titleId; }
+std::string TitleId() {
+    return BuildSettings::Read(Tables::BesideProgram()).titleId;
+}
 
 } // namespace
 
@@ -32,8 +34,9 @@ private:
 };
 
 PartyNetwork::PartyNetwork(const PartyOptions& partyOptions)
-    : options(partyOptions), backend({.dataFolder = folder.Path(), .titleId = TitleId(), .throwaway = true},
-                                     services::BackendTables::Read(Tables::BesideProgram()), clock),
+    : options(partyOptions),
+      backend({.dataFolder = folder.Path(), .titleId = TitleId(), .throwaway = true},
+              services::BackendTables::Read(Tables::BesideProgram()), clock),
       relay(clock, backend.Tokens()) {}
 
 void PartyNetwork::FromPlayer(int player, PartyMessage message) {

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <utility>
 
 namespace kelmar {
 namespace {
@@ -22,7 +23,9 @@ struct Header {
 
 } // namespace
 
-PartyPipe::~PartyPipe() { close(socket); }
+PartyPipe::~PartyPipe() {
+    close(socket);
+}
 
 void PartyPipe::Queue(const PartyMessage& message) {
     const Header header{message.kind, message.channel, message.number, static_cast<uint32_t>(message.text.size()),

@@ -1,7 +1,7 @@
 #include <deque>
-#include <unistd.h>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "services/relay/links.h"
 #include "support/party.h"
@@ -85,13 +85,17 @@ std::unique_ptr<RelayTransport> PartyPlayer::MakeRelayTransport() {
     return services::MakeRelayTransport(std::make_unique<RelayLink>(*this));
 }
 
-std::unique_ptr<BackendTransport> PartyPlayer::MakeBackendTransport() { return std::make_unique<BackendLink>(*this); }
+std::unique_ptr<BackendTransport> PartyPlayer::MakeBackendTransport() {
+    return std::make_unique<BackendLink>(*this);
+}
 
 void PartyPlayer::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) Step();
 }
 
-void PartyPlayer::RunFor(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / options.frameSeconds))); }
+void PartyPlayer::RunFor(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / options.frameSeconds)));
+}
 
 bool PartyPlayer::RunUntil(const std::function<bool()>& done, double maxSeconds) {
     const double end = clock.Now() + maxSeconds;
@@ -99,7 +103,9 @@ bool PartyPlayer::RunUntil(const std::function<bool()>& done, double maxSeconds)
     return done();
 }
 
-void PartyPlayer::Barrier(const std::string& name) { Gather(name, {}); }
+void PartyPlayer::Barrier(const std::string& name) {
+    Gather(name, {});
+}
 
 void PartyPlayer::Share(const std::string& key, const Json& value) {
     pipe.Queue({.kind = Kind::Share, .text = value.Text(), .key = key});
@@ -123,7 +129,9 @@ std::vector<Json> PartyPlayer::Gather(const std::string& name, const Json& value
     return values;
 }
 
-void PartyPlayer::CutRelay() { pipe.Queue({Kind::RelayCut}); }
+void PartyPlayer::CutRelay() {
+    pipe.Queue({Kind::RelayCut});
+}
 
 void PartyPlayer::Step(const std::string& waitingFor) {
     pipe.Queue({.kind = Kind::Step, .text = waitingFor});
