@@ -20,7 +20,7 @@ struct Sky {
 
 /// The light and the air of a scene.
 struct Atmosphere {
-    /// What a surface that faces the sky is multiplied by: near white by day, about 0.6 and tinted at dusk.
+    /// What a surface that faces the sky is multiplied by: near white by day, about 0.8 and tinted at dusk.
     Color ambientColor;
     /// Null is a default `Sky`.
     Asset<Sky> sky;

@@ -137,7 +137,7 @@ TEST(WorldText, ReadsFromLeftToRightAndFollowsItsText) {
     Vec2 leaning{0};
     for (int y = 0; y < SIDE; ++y)
         for (int x = 0; x < SIDE; ++x)
-            leaning += Vec2(frame.At(x, y).r, frame.At(x, y).g) * static_cast<float>(x - SIDE / 2);
+            leaning += Vec2(frame.At(x, y).r, frame.At(x, y).g) * static_cast<float>(2 * x - SIDE);
     EXPECT_LT(leaning.x, 0);
     EXPECT_GT(leaning.y, 0);
     label.SetText(" ");
