@@ -20,8 +20,10 @@ namespace {
 using geometry::Piece;
 using geometry::Triangle;
 
-/// Any coarser, and doorways of 1.1 m begin to close.
-constexpr float CELL_SIZE = 0.25f;
+/// Cells along a tile with walls in it: any fewer, and a doorway of 1.1 m closes at some angles.
+constexpr int FINE_CELLS = 176;
+/// Along a tile of only ground and tree trunks, which then takes a third of the time.
+constexpr int COARSE_CELLS = 100;
 constexpr float CELL_HEIGHT = 0.05f;
 constexpr float STEEPEST_SLOPE = 45;
 
@@ -30,17 +32,23 @@ constexpr int WALKER_HEIGHT = 36;
 constexpr int WALKER_CLIMB = 7;
 constexpr int WALKER_RADIUS = 1;
 constexpr int BORDER = WALKER_RADIUS + 3;
-constexpr int TILE_CELLS = static_cast<int>(TileGrid::TILE_SIZE / CELL_SIZE) + 2 * BORDER;
 constexpr int SMALLEST_ISLAND = 16;
 constexpr int SMALLEST_UNMERGED_REGION = 400;
 constexpr float OUTLINE_ERROR = 1;
-constexpr int LONGEST_EDGE = 48;
-
 // In metres.
+constexpr float LONGEST_EDGE = 12;
 constexpr float HEIGHT_SAMPLE_SPACING = 2;
 constexpr float HEIGHT_ERROR = 0.2f;
 /// Round a door leaf, so that those who are shut out do not stand in it.
 constexpr Vec3 DOORWAY_MARGIN{0.3f, 0.4f, 0.3f};
+
+constexpr float CellSize(int cellsAlongTile) {
+    return TileGrid::TILE_SIZE / static_cast<float>(cellsAlongTile);
+}
+
+bool IsWall(const ColliderShape* solid) {
+    return std::holds_alternative<OrientedBox>(*solid) || std::holds_alternative<MeshShape>(*solid);
+}
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -103,7 +111,8 @@ std::vector<Piece> TrianglesOf(std::span<const ColliderShape* const> solids, con
 }
 
 /// The floor that a walker fits on, as cells.
-bool FindFloor(rcContext& context, const std::vector<Piece>& triangles, Bounds tile, rcCompactHeightfield& floor) {
+bool FindFloor(rcContext& context, const std::vector<Piece>& triangles, Bounds tile, int cells,
+               rcCompactHeightfield& floor) {
     Bounds filled;
     for (const Piece& piece : triangles)
         for (const Vec3& corner :
@@ -113,8 +122,8 @@ bool FindFloor(rcContext& context, const std::vector<Piece>& triangles, Bounds t
     tile.max.y = filled.max.y + 1;
 
     const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
-    if (!rcCreateHeightfield(&context, *solid, TILE_CELLS, TILE_CELLS, &tile.min.x, &tile.max.x, CELL_SIZE,
-                             CELL_HEIGHT))
+    if (!rcCreateHeightfield(&context, *solid, cells + 2 * BORDER, cells + 2 * BORDER, &tile.min.x, &tile.max.x,
+                             CellSize(cells), CELL_HEIGHT))
         return false;
     const float flatEnough = std::cos(Radians(STEEPEST_SLOPE));
     for (const Piece& piece : triangles) {
@@ -152,14 +161,14 @@ std::string Pack(const rcPolyMesh& polygons, const rcPolyMeshDetail& heights, in
     tile.detailTris = heights.tris;
     tile.detailTriCount = heights.ntris;
     tile.walkableHeight = WALKER_HEIGHT * CELL_HEIGHT;
-    tile.walkableRadius = WALKER_RADIUS * CELL_SIZE;
+    tile.walkableRadius = WALKER_RADIUS * polygons.cs;
     // The library also joins tiles by this, along edges that cut straight across the bumps of the ground.
     tile.walkableClimb = 2 * WALKER_CLIMB * CELL_HEIGHT;
     tile.tileX = column;
     tile.tileY = row;
     rcVcopy(tile.bmin, polygons.bmin);
     rcVcopy(tile.bmax, polygons.bmax);
-    tile.cs = CELL_SIZE;
+    tile.cs = polygons.cs;
     tile.ch = CELL_HEIGHT;
     tile.buildBvTree = true;
 
@@ -183,7 +192,7 @@ TileGrid::TileGrid(const Bounds& area) {
 std::vector<std::vector<const ColliderShape*>> TileGrid::Sort(const std::vector<ColliderShape>& solids) const {
     std::vector<std::vector<const ColliderShape*>> byTile(static_cast<size_t>(Count()));
     for (const ColliderShape& solid : solids) {
-        const Bounds bounds = Grown(BoundsOf(solid), Vec3{2 * BORDER * CELL_SIZE});
+        const Bounds bounds = Grown(BoundsOf(solid), Vec3{BORDER * CellSize(COARSE_CELLS)});
         const glm::ivec3 first = glm::floor((bounds.min - origin) / TILE_SIZE);
         const glm::ivec3 last = glm::floor((bounds.max - origin) / TILE_SIZE);
         for (int row = std::max(first.z, 0); row <= std::min(last.z, rows - 1); ++row)
@@ -198,8 +207,9 @@ std::string BuildTile(const TileGrid& grid, int tile, std::span<const ColliderSh
     const int column = tile % grid.columns;
     const int row = tile / grid.columns;
     const Vec3 corner = grid.origin + Vec3{column, 0, row} * TileGrid::TILE_SIZE;
-    const Bounds bounds =
-        Grown({corner, corner + Vec3{TileGrid::TILE_SIZE}}, {BORDER * CELL_SIZE, INFINITE, BORDER * CELL_SIZE});
+    const int cells = std::any_of(solids.begin(), solids.end(), IsWall) ? FINE_CELLS : COARSE_CELLS;
+    const float border = BORDER * CellSize(cells);
+    const Bounds bounds = Grown({corner, corner + Vec3{TileGrid::TILE_SIZE}}, {border, INFINITE, border});
     const std::vector<Piece> triangles = TrianglesOf(solids, bounds);
     if (triangles.empty()) return {};
 
@@ -208,13 +218,13 @@ std::string BuildTile(const TileGrid& grid, int tile, std::span<const ColliderSh
     const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
     const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
     const Owned<rcPolyMeshDetail> heights(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-    const bool found = FindFloor(context, triangles, bounds, *floor);
+    const bool found = FindFloor(context, triangles, bounds, cells, *floor);
     for (const OrientedBox& doorway : doorways)
         if (found && Overlap(BoundsOf(doorway), bounds)) MarkDoorway(context, doorway, *floor);
     const bool built =
         found && rcBuildDistanceField(&context, *floor) &&
         rcBuildRegions(&context, *floor, BORDER, SMALLEST_ISLAND, SMALLEST_UNMERGED_REGION) &&
-        rcBuildContours(&context, *floor, OUTLINE_ERROR, LONGEST_EDGE, *outlines) &&
+        rcBuildContours(&context, *floor, OUTLINE_ERROR, static_cast<int>(LONGEST_EDGE / floor->cs), *outlines) &&
         rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons) &&
         rcBuildPolyMeshDetail(&context, *polygons, *floor, HEIGHT_SAMPLE_SPACING, HEIGHT_ERROR, *heights);
     if (!built) Log::Error("The walkable mesh cannot be built round ({}, {})", bounds.Center().x, bounds.Center().z);

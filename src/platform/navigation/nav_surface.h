@@ -25,7 +25,7 @@ struct NavSurfaceSettings {
 };
 
 /// The walkable mesh of a scene, made from the enabled, solid colliders on its object and below it, but for figures,
-/// bodies and what lies at or below a `NavObstacle`. It fits walkers 0.5 m wide and 1.8 m tall, who climb 0.3 m steps
+/// bodies and what lies at or below a `NavObstacle`. It fits walkers 1.8 m tall, who climb 0.3 m steps
 /// and 45 degree slopes; doorways need 1.1 m. It serves `Navigation` for as long as this component runs.
 class NavSurface final : public Component {
 public:

@@ -15,6 +15,9 @@ constexpr float SAME_FLOOR = 1.5f;
 /// As parts of the distance at which two agents touch: where one begins to give way, and where it comes no nearer.
 constexpr float GIVING_WAY_FROM = 1.2f;
 constexpr float GIVING_WAY_TO = 0.85f;
+/// Pressed this close to someone ahead it stands still, or the back of a horde would squeeze the front into a heap.
+constexpr float JAMMED_AT = 0.6f;
+constexpr float SLOWED_FROM = 0.85f;
 /// The part of the speed lost to a neighbour that goes into stepping round it.
 constexpr float SIDESTEP = 0.5f;
 /// The parts of an overlap that an agent makes up for in one stride, by its priority against the other's.
@@ -106,6 +109,7 @@ bool Walker::GivesWayTo(const Walker& other) const {
 
 Vec3 Walker::Avoid(const Crowd& crowd) {
     const float speed = Length(velocity);
+    float freedom = 1;
     Vec3 push{0};
     crowd.VisitNear(position, [&](const Walker& other) {
         const Vec3 offset = other.position - position;
@@ -119,13 +123,17 @@ Vec3 Walker::Avoid(const Crowd& crowd) {
         const float share = rank == 0 ? PUSH_AMONG_EQUALS : rank > 0 ? PUSH_WHEN_LESSER : PUSH_WHEN_GREATER;
         push -= towards * (std::max(touching - distance, 0.0f) * share);
 
+        if (!GivesWayTo(other)) return;
+        if (Dot(heading, towards) > 0)
+            freedom = std::min(freedom, InverseLerp(JAMMED_AT, SLOWED_FROM, distance / touching));
+
         const float closing = Dot(velocity, towards) - std::max(Dot(other.velocity, towards), 0.0f);
-        if (closing <= 0 || !GivesWayTo(other)) return;
+        if (closing <= 0) return;
         const float lost = closing * InverseLerp(GIVING_WAY_FROM, GIVING_WAY_TO, distance / touching);
         const Vec3 side = Cross(UP, towards);
         velocity += (side * (Dot(side, heading) >= 0 ? SIDESTEP : -SIDESTEP) - towards) * lost;
     });
-    velocity = AtMost(velocity, speed);
+    velocity = AtMost(velocity, speed * freedom);
     return AtMost(push, LONGEST_PUSH);
 }
 

@@ -65,8 +65,10 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const RagdollJoint& joint, con
     const btTransform parentObject = parent.Rigid().getWorldTransform() * parent.ObjectFrame();
     const btVector3 pivot = limb.Rigid().getWorldTransform() * limb.ObjectFrame().getOrigin();
     const btTransform atRest(ToBullet(joint.RestRotation()), parentObject.invXform(pivot));
+    const btTransform axes(ToBullet(joint.Limits().axes));
     auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
-        parent.Rigid(), limb.Rigid(), parent.ObjectFrame() * atRest, limb.ObjectFrame(), OrderFor(joint.Limits()));
+        parent.Rigid(), limb.Rigid(), parent.ObjectFrame() * atRest * axes, limb.ObjectFrame() * axes,
+        OrderFor(joint.Limits()));
     for (int axis = 0; axis < 3; ++axis) {
         const float min = Radians(joint.Limits().min[axis]);
         const float max = Radians(joint.Limits().max[axis]);

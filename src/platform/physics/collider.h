@@ -79,6 +79,7 @@ public:
 };
 
 /// A mesh's triangles. Rays see only their fronts. On a moving body it counts as the box round the mesh.
+/// Small bodies jitter on triangles much longer than ten metres; use boxes for large floors.
 class MeshCollider final : public Collider {
 public:
     explicit MeshCollider(Asset<Mesh> triangles);

@@ -235,13 +235,15 @@ void SimulatedBody::KeepFromPassingThrough(ShapeCutter& cutter) {
     const Vec3 from = FromBullet(beforeStep.getOrigin());
     const float core = std::max(innerRadius, THINNEST) / 2;
     float distance = Distance(from, FromBullet(center));
-    if (distance > core) {
+    const bool fast = distance > core;
+    if (distance > 0) {
         const Ray path{from, (FromBullet(center) - from) / distance};
         for (const Collider* each : surroundings) {
             const ColliderShape other = each->WorldShape();
             // The sphere passes over a surface that it starts in; the bare ray still catches that.
-            if (const auto touch = cutter.Cast(other, path, core, distance)) distance = touch->distance;
-            if (const auto touch = cutter.Cast(other, path, 0, distance))
+            if (const auto touch = fast ? cutter.Cast(other, path, core, distance) : std::nullopt)
+                distance = touch->distance;
+            if (const auto touch = cutter.Cast(other, path, 0, distance + core))
                 distance = std::max(touch->distance - core, 0.0f);
         }
         center = ToBullet(path.At(distance));

@@ -12,6 +12,8 @@ namespace kelmar {
 struct JointLimits {
     Vec3 min{0};
     Vec3 max{0};
+    /// Turns those three axes, for a limb that lies askew in its bone's space.
+    Quat axes{1, 0, 0, 0};
 };
 
 /// Pins the body of its object, at the object's origin, to another body, and resists turning a little, as flesh does.
