@@ -25,6 +25,11 @@ public:
 
     virtual ~Item() = default;
 
+    /// Only a consumable does anything, and only for a local avatar that is hurt.
+    void Use() const;
+    /// Removes the inventory's slot at that position.
+    static void RemoveFromInventory(int index);
+
     /// The key of resource paths, of the weapon shown to peers, and of stacking.
     std::string name = "New Item";
     /// Its place in the catalogue's lists.
