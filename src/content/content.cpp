@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/items/items.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sounds.h"
 #include "platform/core/world.h"
@@ -9,6 +10,7 @@ namespace kelmar::content {
 void AddContent(World& world) {
     Resources& resources = world.GetResources();
     AddSounds(resources);
+    AddItems(resources);
 
     AddScenes(world.Scenes());
 }
