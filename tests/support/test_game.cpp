@@ -6,7 +6,9 @@
 
 namespace kelmar {
 
-TestGame::TestGame(const TestGameOptions& chosen) : options(chosen) { Restart(); }
+TestGame::TestGame(const TestGameOptions& chosen) : options(chosen) {
+    Restart();
+}
 
 void TestGame::Restart() {
     constexpr int MEMORY_MEGABYTES = 8192;
@@ -46,6 +48,8 @@ bool TestGame::RunUntilScene(std::string_view name, double maxSeconds) {
     return RunUntil([&] { return scenes.ActiveName() == name && !scenes.CurrentLoad(); }, maxSeconds, LONG_FRAME);
 }
 
-void TestGame::SaveScreenshot(const std::string& name) { kelmar::SaveScreenshot(name, Use<Renderer>().CaptureFrame()); }
+void TestGame::SaveScreenshot(const std::string& name) {
+    kelmar::SaveScreenshot(name, Use<Renderer>().CaptureFrame());
+}
 
 } // namespace kelmar

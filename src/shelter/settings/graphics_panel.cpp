@@ -23,7 +23,9 @@ constexpr Preset PRESETS[] = {
     {Graphics::HIGH_QUALITY, 1, std::nullopt},
 };
 
-Graphics& Settings() { return *GlobalSettings::instance->Graphics; }
+Graphics& Settings() {
+    return *GlobalSettings::instance->Graphics;
+}
 
 void SelectValue(TabSelectorBase& selector, const std::vector<std::pair<Ref<ui::Button>, int>>& choices, int value) {
     for (const auto& [button, meaning] : choices)
@@ -39,7 +41,9 @@ GraphicsPanel::Choices GraphicsPanel::Qualities() const {
 }
 
 GraphicsPanel::Choices GraphicsPanel::FrameRates() const {
-    return {{FPS_LOWButton, Graphics::FPS_LOW}, {FPS_NORMALButton, Graphics::FPS_NORMAL}, {FPS_HIGHButton, Graphics::FPS_HIGH}};
+    return {{FPS_LOWButton, Graphics::FPS_LOW},
+            {FPS_NORMALButton, Graphics::FPS_NORMAL},
+            {FPS_HIGHButton, Graphics::FPS_HIGH}};
 }
 
 GraphicsPanel::Choices GraphicsPanel::Lights() const {
@@ -87,7 +91,8 @@ void GraphicsPanel::ManageFPSButtonAvailability() {
     const int rate = Use<Screen>().refreshRate;
     const bool slow = rate <= 45;
     if (slow) UIHelper::ShowHide(FPS_NORMALButton->GetObject().Get<ui::CanvasGroup>(), false);
-    if (slow || (rate >= 60 && rate <= 75)) UIHelper::ShowHide(FPS_HIGHButton->GetObject().Get<ui::CanvasGroup>(), false);
+    if (slow || (rate >= 60 && rate <= 75))
+        UIHelper::ShowHide(FPS_HIGHButton->GetObject().Get<ui::CanvasGroup>(), false);
 }
 
 void GraphicsPanel::ChooseQuality(int level) {
@@ -118,7 +123,9 @@ void GraphicsPanel::OnResolutionValueChanged(float value) {
     ShowSliders();
 }
 
-void GraphicsPanel::OnSliderEndDrag() { Graphics::ApplyResolution(Settings().GetResolution()); }
+void GraphicsPanel::OnSliderEndDrag() {
+    Graphics::ApplyResolution(Settings().GetResolution());
+}
 
 void GraphicsPanel::OnFOVChanged(float value) {
     Settings().SetFOV(RoundToInt(value));
@@ -130,6 +137,8 @@ void GraphicsPanel::OnViewDistanceChanged(float value) {
     ShowSliders();
 }
 
-void GraphicsPanel::OnDetailDensityChanged(float value) { Settings().SetDetailDensity(value); }
+void GraphicsPanel::OnDetailDensityChanged(float value) {
+    Settings().SetDetailDensity(value);
+}
 
 } // namespace kelmar

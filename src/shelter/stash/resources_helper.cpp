@@ -7,7 +7,8 @@ namespace {
 
 std::vector<Asset<Item>> LoadSorted(std::string_view folder) {
     std::vector<Asset<Item>> items = LoadAll<Item>(folder);
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->orderIndex < b->orderIndex; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a->orderIndex < b->orderIndex; });
     return items;
 }
 

@@ -19,7 +19,9 @@ void PressFirstVisible(std::initializer_list<Ref<ui::CanvasGroup>> buttons) {
 
 } // namespace
 
-void ItemInfoPanel::ShowHide(bool state) { UIHelper::ShowHide(GetObject().Get<ui::CanvasGroup>(), state); }
+void ItemInfoPanel::ShowHide(bool state) {
+    UIHelper::ShowHide(GetObject().Get<ui::CanvasGroup>(), state);
+}
 
 void ItemInfoPanel::Focus(InventorySlot& slot) {
     if (focusInvSlot) focusInvSlot->Deselect();
@@ -36,15 +38,25 @@ void ItemInfoPanel::DisplayInfo(const Item& item) {
     itemDescriptionText->SetText(language.GetString(item.id + MultiLanguageStrings::DESCRIPTION_KEY));
 }
 
-void ItemInfoPanel::ShowHideUseButton(bool state) { UIHelper::ShowHide(useButton, state); }
+void ItemInfoPanel::ShowHideUseButton(bool state) {
+    UIHelper::ShowHide(useButton, state);
+}
 
-void ItemInfoPanel::ShowHideDestroyButton(bool state) { UIHelper::ShowHide(destroyButton, state); }
+void ItemInfoPanel::ShowHideDestroyButton(bool state) {
+    UIHelper::ShowHide(destroyButton, state);
+}
 
-void ItemInfoPanel::ShowHideLootButtons(bool state) { UIHelper::ShowHide(takeButton, state); }
+void ItemInfoPanel::ShowHideLootButtons(bool state) {
+    UIHelper::ShowHide(takeButton, state);
+}
 
-void ItemInfoPanel::ShowHideStashTakeButton(bool state) { UIHelper::ShowHide(stashTakeButton, state); }
+void ItemInfoPanel::ShowHideStashTakeButton(bool state) {
+    UIHelper::ShowHide(stashTakeButton, state);
+}
 
-void ItemInfoPanel::ShowHideStashSendBackButton(bool state) { UIHelper::ShowHide(stashSendBackButton, state); }
+void ItemInfoPanel::ShowHideStashSendBackButton(bool state) {
+    UIHelper::ShowHide(stashSendBackButton, state);
+}
 
 void ItemInfoPanel::Use() {
     if (focusInvSlot) focusInvSlot->UseItem();
@@ -55,8 +67,12 @@ void ItemInfoPanel::Remove() {
     AudioManager::instance->PlaySfxUI(AudioManager::REMOVE_ITEM);
 }
 
-void ItemInfoPanel::ButtonClickSimulation() { PressFirstVisible({takeButton, useButton}); }
+void ItemInfoPanel::ButtonClickSimulation() {
+    PressFirstVisible({takeButton, useButton});
+}
 
-void ItemInfoPanel::StashButtonClickSimulation() { PressFirstVisible({stashTakeButton, stashSendBackButton}); }
+void ItemInfoPanel::StashButtonClickSimulation() {
+    PressFirstVisible({stashTakeButton, stashSendBackButton});
+}
 
 } // namespace kelmar

@@ -14,7 +14,9 @@ void KnifeState::Apply(ControlStateManager& manager, bool entering) const {
     manager.UIManager->KnifeState(entering);
 }
 
-void RifleState::Apply(ControlStateManager& manager, bool entering) const { manager.UIManager->RifleState(entering); }
+void RifleState::Apply(ControlStateManager& manager, bool entering) const {
+    manager.UIManager->RifleState(entering);
+}
 
 void ControlStateManager::SwitchState(const ControlBaseState& state) {
     currentState->ExitState(*this);

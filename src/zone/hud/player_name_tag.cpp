@@ -16,9 +16,13 @@ constexpr float maxSize = 0.3f;
 
 } // namespace
 
-void PlayerNameTag::OnCreate() { label = GetObject().Get<WorldText>(); }
+void PlayerNameTag::OnCreate() {
+    label = GetObject().Get<WorldText>();
+}
 
-void PlayerNameTag::SetName(std::string_view name) { label->SetText(Literal(name)); }
+void PlayerNameTag::SetName(std::string_view name) {
+    label->SetText(Literal(name));
+}
 
 void PlayerNameTag::OnFrame() {
     if (Time::Now() - lastUpdateTime < updateInterval) return;

@@ -7,7 +7,9 @@
 
 namespace kelmar::ContentsString {
 
-void Append(std::string& contents, std::string_view id, int amount) { contents += fmt::format("{}|{} ", id, amount); }
+void Append(std::string& contents, std::string_view id, int amount) {
+    contents += fmt::format("{}|{} ", id, amount);
+}
 
 std::string Write(const std::vector<Inventory::ItemSlot>& stacks) {
     std::string contents;
