@@ -193,7 +193,8 @@ TEST(WalkableMesh, KeepsDoorwaysAtAnyAngleStairsAndSteepHillsButNoSealedPlace) {
     yard.AddFloor(100);
     std::vector<Vec3> reachable;
     for (int i = 0; i < 24; ++i) {
-        reachable.emplace_back(static_cast<float>(i % 8) * 11.13f - 42, 0, static_cast<float>(i / 8 * 11 - 40));
+        const int row = i / 8;
+        reachable.push_back(Vec3{i % 8, 0, row} * 11.13f - Vec3{42, 0, 40});
         yard.AddRoom(reachable.back(), static_cast<float>(i) * 7.5f);
     }
     for (const float step : {1.0f, 2.0f, 3.0f, 4.0f}) yard.AddBlock({-2, 0, 10 + step * 0.35f}, {2, step * 0.3f, 16});
