@@ -94,7 +94,7 @@ Posture& Posture::Hold(Side side, const Placement& handle, Vec3 elbowDirection) 
     const TwoBones::Rotations reach =
         bones.Reach(wrist.position - collar.Point(offset(Bone::LeftUpperArm)), elbowDirection);
     const Quat forearm = bones.RollWithTip(reach.lower, wrist.rotation);
-    arm.upper = Inverse(collar.rotation) * reach.upper;
+    arm.upper = Inverse(FromAttitude(chest)) * reach.upper;
     arm.forearm = Inverse(reach.upper) * forearm;
     arm.hand = Inverse(forearm) * wrist.rotation;
     return *this;
@@ -144,7 +144,7 @@ std::array<Quat, BONE_COUNT> Posture::Solve() const {
         const auto of = [&](Bone bone) -> Quat& { return local[Index(OnSide(bone, side))]; };
         const Arm& arm = arms[static_cast<size_t>(side)];
         of(Bone::LeftCollar) = arm.collar;
-        of(Bone::LeftUpperArm) = arm.upper;
+        of(Bone::LeftUpperArm) = Inverse(arm.collar) * arm.upper;
         of(Bone::LeftForearm) = arm.forearm;
         of(Bone::LeftHand) = arm.hand;
         of(Bone::LeftFingers) = AngleAxis(-Sign(side) * arm.fist, FORWARD);

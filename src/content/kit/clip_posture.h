@@ -36,7 +36,7 @@ struct Posture {
         Vec3 knee = FORWARD;
     };
 
-    /// Local rotations.
+    /// Local rotations, but the upper arm's is from the chest, so that a shrug does not swing it.
     struct Arm {
         Quat collar, upper, forearm, hand;
         /// Degrees.

@@ -9,8 +9,8 @@
 namespace kelmar {
 namespace {
 
-/// Beyond a thrown grenade's blast. Bullets fly where the camera looks.
-constexpr float UNSEEN_DISTANCE = 45;
+/// Nearer than this, a figure may reach into the view from beside it.
+constexpr float UNSEEN_DISTANCE = 6;
 /// The cosine of an angle that is wider than half of any view.
 constexpr float WIDEST_VIEW = 0.25f;
 

@@ -116,6 +116,10 @@ Event<const std::string&>& Animator::On(std::string_view method) {
     return listeners[std::string(method)];
 }
 
+void Animator::CatchUpPose() {
+    if (poseIsStale) ApplyPose(*GetWorld().Use<AnimationSystem>().mixer);
+}
+
 void Animator::OnEnable() {
     GetWorld().Use<AnimationSystem>().animators.push_back(this);
 }
@@ -137,6 +141,7 @@ bool Animator::HasLayer(int layer) const {
 }
 
 void Animator::Advance(float deltaTime) {
+    poseIsStale = true;
     for (LayerPlayer& layer : layers) layer.Advance(deltaTime * speed, values, dueEvents);
     const std::vector<AnimatorParameter>& parameters = controller->Compiled().parameters;
     for (size_t i = 0; i < values.size(); ++i)
@@ -144,6 +149,7 @@ void Animator::Advance(float deltaTime) {
 }
 
 void Animator::ApplyPose(PoseMixer& mixer) {
+    poseIsStale = false;
     if (!targets) targets = std::make_unique<PoseTargets>(GetObject(), controller->Compiled().slots);
     mixer.Begin(targets->Rest());
     for (const LayerPlayer& layer : layers) layer.Mix(mixer);

@@ -67,8 +67,11 @@ public:
     /// constraints are in place.
     Event<const std::string&>& On(std::string_view method);
 
-    /// For figures in a crowd: far from the camera and out of its view, only the states and events go on.
+    /// For figures in a crowd, which have no constraints: well out of the main camera's view, only the states and
+    /// events go on. Whatever reads the bones then calls `CatchUpPose` first.
     void SkipPoseWhileUnseen() { skipsUnseenPose = true; }
+    /// Does nothing unless this frame's pose was skipped.
+    void CatchUpPose();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -91,6 +94,7 @@ private:
     std::map<std::string, Event<const std::string&>, std::less<>> listeners;
     float speed = 1;
     bool skipsUnseenPose = false;
+    bool poseIsStale = false;
 };
 
 } // namespace kelmar

@@ -211,14 +211,17 @@ TEST_F(Animators, SlideAndFadeAPanelOnlyWhileAClipSaysSo) {
 TEST_F(Animators, SkipOnlyThePoseOfAFigureFarBehindTheCamera) {
     world.Create("Camera").SetTag(Camera::MAIN_TAG).Add<Camera>();
     const auto clip = Slide(1, 2, {.loops = true, .events = {{0.5f, "Say", "."}}});
-    Animate({{.states = {{"Go", clip}}}}).SkipPoseWhileUnseen();
-    for (const float z : {-100, -10, 100}) {
+    Animator& animator = Animate({{.states = {{"Go", clip}}}});
+    animator.SkipPoseWhileUnseen();
+    for (const float z : {-100, -2, 100}) {
         heard.clear();
         figure.SetPosition({0, 0, z});
         hips.SetLocalPosition({});
         RunFor(1);
         EXPECT_EQ(heard, ".");
         EXPECT_EQ(HipsX() > 0, z > -100) << z;
+        animator.CatchUpPose();
+        EXPECT_GT(HipsX(), 0) << z;
     }
 }
 

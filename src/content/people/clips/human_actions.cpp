@@ -23,11 +23,13 @@ Posture Guard() {
 }
 
 AnimationClip Strike(const Posture& drawnBack, const Posture& contact, const Posture& through) {
+    // The blade lingers in its target, so that a slow frame still finds it there.
     AnimationClip clip = BakeKeys({{0, Guard()},
                                    {CONTACT - 0.13f, drawnBack, Ease::Out},
                                    {CONTACT, contact, Ease::In},
-                                   {CONTACT + 0.14f, through, Ease::Out},
-                                   {CONTACT + 0.55f, Guard()}});
+                                   {CONTACT + 0.06f, Between(contact, through, 0.15f), Ease::Linear},
+                                   {CONTACT + 0.2f, through, Ease::Out},
+                                   {CONTACT + 0.6f, Guard()}});
     clip.events.push_back({.time = CONTACT, .method = "MeleeContactAnimatorEvent", .evenIfCutShort = true});
     return clip;
 }

@@ -10,7 +10,8 @@ AnimationClip IdleClip(Stance stance, Bearing bearing);
 /// Two steps or two pulls at `velocity`: metres a second, to the right and forwards.
 AnimationClip MoveClip(Stance stance, Bearing bearing, Vec2 velocity);
 AnimationClip JumpClip(Bearing bearing);
-AnimationClip KneelClip(Bearing bearing);
+AnimationClip LieDownClip(Bearing bearing);
+AnimationClip GetUpClip(Bearing bearing);
 
 // For the layers above it.
 

@@ -7,6 +7,8 @@ namespace {
 
 // The controller's speed multipliers, which "Pos X" and "Pos Y" carry.
 constexpr float CRAWLING = 0.1f;
+constexpr float CREEPING = 0.2f;
+constexpr float FIRING = 0.35f;
 constexpr float AIMING = 0.45f;
 constexpr float CROUCHING = 0.5f;
 constexpr float RUNNING = 1;
@@ -16,6 +18,10 @@ constexpr float SPRINTING = 1.5f;
 constexpr float BEARING_FADE = 0.25f;
 constexpr float STANCE_FADE = 0.35f;
 constexpr float ACTION_FADE = 0.07f;
+
+// Parts of a clip after which the next state fades in.
+constexpr float NEARLY_DONE = 0.88f;
+constexpr float LANDED = 0.76f;
 
 struct NamedBearing {
     std::string name;
@@ -46,10 +52,14 @@ AnimatorState MovingState(std::string name, Stance stance, Bearing bearing) {
     }
     for (const float degrees : {0, 45, 90, 135, 180, 225, 270, 315}) {
         if (bearing.aiming) {
+            add(degrees, CREEPING, AIMING);
+            add(degrees, FIRING, FIRING);
             add(degrees, AIMING, AIMING);
         } else if (stance == Stance::Crouching) {
+            add(degrees, CREEPING, CROUCHING);
             add(degrees, CROUCHING, CROUCHING);
         } else {
+            add(degrees, CREEPING, RUNNING);
             add(degrees, AIMING, RUNNING);
             add(degrees, RUNNING, RUNNING);
             if (std::abs(DeltaAngle(0, degrees)) < 90) add(degrees, SPRINTING, SPRINTING);
@@ -71,7 +81,8 @@ AnimatorLayer BodyLayer() {
         layer.states.push_back(MovingState("Standing " + each.name, Stance::Standing, each.bearing));
         layer.states.push_back(MovingState("Crouching " + each.name, Stance::Crouching, each.bearing));
         layer.states.push_back(MovingState("Prone " + each.name, Stance::Prone, each.bearing));
-        layer.states.push_back({"Kneeling " + each.name, MakeAsset(KneelClip(each.bearing))});
+        layer.states.push_back({"Lying Down " + each.name, MakeAsset(LieDownClip(each.bearing))});
+        layer.states.push_back({"Getting Up " + each.name, MakeAsset(GetUpClip(each.bearing))});
         layer.states.push_back({"Jumping " + each.name, MakeAsset(JumpClip(each.bearing))});
 
         const auto link = [&](const std::string& from, const std::string& to, AnimatorCondition condition, float fade,
@@ -82,20 +93,22 @@ AnimatorLayer BodyLayer() {
         };
         const AnimatorCondition standing{"Pose", 0}, crouching{"Pose", 1}, prone{"Pose", 2};
         link("Standing ", "Jumping ", {"Jump"}, ACTION_FADE);
-        link("Jumping ", "Standing ", standing, BEARING_FADE, 0.76f);
+        link("Jumping ", "Standing ", standing, BEARING_FADE, LANDED);
         link("Jumping ", "Crouching ", crouching, STANCE_FADE);
-        link("Jumping ", "Kneeling ", prone, STANCE_FADE);
+        link("Jumping ", "Lying Down ", prone, BEARING_FADE);
         link("Standing ", "Standing ", standing, BEARING_FADE);
         link("Standing ", "Crouching ", crouching, STANCE_FADE);
-        link("Standing ", "Kneeling ", prone, STANCE_FADE);
+        link("Standing ", "Lying Down ", prone, BEARING_FADE);
         link("Crouching ", "Standing ", standing, STANCE_FADE);
         link("Crouching ", "Crouching ", crouching, BEARING_FADE);
-        link("Crouching ", "Kneeling ", prone, STANCE_FADE);
-        link("Kneeling ", "Standing ", standing, 0.5f, 0.9f);
-        link("Kneeling ", "Crouching ", crouching, 0.4f, 0.9f);
-        link("Kneeling ", "Prone ", prone, 0.5f, 0.9f);
-        link("Prone ", "Kneeling ", standing, STANCE_FADE);
-        link("Prone ", "Kneeling ", crouching, STANCE_FADE);
+        link("Crouching ", "Lying Down ", prone, BEARING_FADE);
+        link("Getting Up ", "Standing ", standing, STANCE_FADE, NEARLY_DONE);
+        link("Getting Up ", "Crouching ", crouching, BEARING_FADE, NEARLY_DONE);
+        link("Getting Up ", "Lying Down ", prone, BEARING_FADE);
+        link("Lying Down ", "Prone ", prone, STANCE_FADE, NEARLY_DONE);
+        for (const char* const from : {"Prone ", "Lying Down "})
+            for (const AnimatorCondition& upright : {standing, crouching})
+                link(from, "Getting Up ", upright, BEARING_FADE);
         link("Prone ", "Prone ", prone, BEARING_FADE);
     }
     return layer;
@@ -109,7 +122,7 @@ AnimatorLayer HolsterLayer() {
                        {"Put Away", MakeAsset(ReachForHolsterClip(0.5f))}},
             .transitions = {{.to = "Pull Out", .when = {{PULL_OUT_TRIGGER}}, .fade = 0.18f},
                             {.to = "Put Away", .when = {{PUT_AWAY_TRIGGER}}, .fade = 0.4f},
-                            {.from = {"Pull Out", "Put Away"}, .to = "Free", .afterPasses = 0.9f, .fade = 0.3f}},
+                            {.from = {"Pull Out", "Put Away"}, .to = "Free", .afterPasses = NEARLY_DONE, .fade = 0.3f}},
             .mask = {BonePath(Bone::LeftCollar), BonePath(Bone::RightCollar)}};
 }
 

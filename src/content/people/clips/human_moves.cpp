@@ -187,9 +187,17 @@ AnimationClip JumpClip(Bearing bearing) {
     return clip;
 }
 
-AnimationClip KneelClip(Bearing bearing) {
-    AnimationClip clip = BakeKeys({{0.3f, KneelingPosture(bearing)}});
+AnimationClip LieDownClip(Bearing bearing) {
+    AnimationClip clip =
+        BakeKeys({{0.15f, StancePosture(Stance::Crouching, bearing)}, {0.45f, KneelingPosture(bearing), Ease::Linear}});
     AddWeaponPlaces(clip, Stance::Prone, bearing.armed);
+    return clip;
+}
+
+AnimationClip GetUpClip(Bearing bearing) {
+    AnimationClip clip =
+        BakeKeys({{0.22f, KneelingPosture(bearing)}, {0.52f, StancePosture(Stance::Crouching, bearing), Ease::Linear}});
+    AddWeaponPlaces(clip, Stance::Crouching, bearing.armed);
     return clip;
 }
 

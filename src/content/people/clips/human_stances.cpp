@@ -5,7 +5,9 @@
 namespace kelmar::content {
 namespace {
 
+// Degrees by which the fingers fold.
 constexpr float GRIPPING = 82;
+constexpr float CUPPED = 66;
 /// Closed enough to hold a knife.
 constexpr float LOOSE_FIST = 62;
 
@@ -23,7 +25,7 @@ Posture Standing(Bearing bearing) {
     const bool shouldered = bearing.aiming && bearing.armed == Armed::Rifle;
     body.hips = {0, bearing.aiming ? 0.935f : 0.955f, 0};
     body.pelvis = {5, shouldered ? 34.0f : 16.0f, 0};
-    body.chest = {bearing.aiming ? 11.0f : 6.0f, shouldered ? 36.0f : bearing.armed == Armed::Rifle ? 17.0f : 3.0f, 0};
+    body.chest = {bearing.aiming ? 11.0f : 6.0f, shouldered ? 36.0f : bearing.armed == Armed::Rifle ? 27.0f : 12.0f, 0};
     const float stagger = bearing.aiming ? 0.17f : 0.09f;
     body.Plant(Side::Left, {-0.15f, stagger}, bearing.aiming ? 6 : -3)
         .Plant(Side::Right, {0.16f, -stagger}, body.pelvis.y + 14);
@@ -35,7 +37,7 @@ Posture Crouching(Bearing bearing) {
     Posture body;
     body.hips = {0.02f, 0.56f, -0.15f};
     body.pelvis = {24, shouldered ? 26.0f : 16.0f, 0};
-    body.chest = {bearing.aiming ? 22.0f : 29.0f, shouldered ? 36.0f : bearing.armed == Armed::Rifle ? 16.0f : 4.0f, 0};
+    body.chest = {bearing.aiming ? 22.0f : 29.0f, shouldered ? 36.0f : bearing.armed == Armed::Rifle ? 25.0f : 6.0f, 0};
     body.head = {5, 0, 0};
     body.Plant(Side::Left, {-0.16f, 0.13f}, -6).Plant(Side::Right, {0.15f, -0.27f}, 26, 42);
     for (const Side side : SIDES) body.Swing(side, {.forward = 30, .out = 18, .inward = 22, .elbow = 58, .drop = 10});
@@ -69,7 +71,7 @@ void Shoulder(Posture& body, Bearing bearing) {
         body.neck = {30, 0, -16};
         body.Shrug(Side::Left, 0, 20).Shrug(Side::Right, 11, 6);
     } else if (bearing.armed == Armed::Rifle) {
-        body.Shrug(Side::Left, -2, 14).Shrug(Side::Right, 3, 0);
+        body.Shrug(Side::Left, -2, 20).Shrug(Side::Right, 3, 0);
     } else if (bearing.armed == Armed::Pistol) {
         body.neck = {bearing.aiming ? 16.0f : 4.0f, 0, 0};
         for (const Side side : SIDES) body.Shrug(side, bearing.aiming ? 8 : 0, bearing.aiming ? 22 : 12);
@@ -81,7 +83,9 @@ Posture Trunk(Stance stance, Bearing bearing) {
                    : stance == Stance::Crouching ? Crouching(bearing)
                                                  : Prone(bearing);
     Shoulder(body, bearing);
-    return body.Clench(bearing.armed == Armed::Hands ? LOOSE_FIST : GRIPPING);
+    body.Clench(bearing.armed == Armed::Hands ? LOOSE_FIST : GRIPPING);
+    if (bearing.armed == Armed::Rifle) body.ArmOf(Side::Left).fist = CUPPED;
+    return body;
 }
 
 /// In the chest's space, from a point of the chest, a way from there along the figure's axes, and the figure's angles.
@@ -94,22 +98,24 @@ Placement Carry(Stance stance, Armed armed) {
     const Posture body = Trunk(stance, {armed});
     if (armed == Armed::Pistol) {
         if (stance == Stance::Prone) return OnChest(body, {}, {0.04f, -0.04f, 0.5f}, {0, -10, 0});
-        return OnChest(body, {}, {0.04f, stance == Stance::Standing ? -0.09f : -0.07f, 0.4f}, {32, -8, 0});
+        return OnChest(body, {}, {0.22f, 0.13f, 0.33f}, {-48, 4, -6});
     }
     if (stance == Stance::Prone) return OnChest(body, {0.2f, 0.15f, 0.1f}, {0, -0.03f, 0}, {-2, -30, 0});
-    return OnChest(body, {0.16f, 0.08f, 0.085f}, {}, {stance == Stance::Standing ? 24.0f : 14.0f, -30, 6});
+    // Muzzle high, so that the player sees his weapon over the shoulder.
+    return OnChest(body, {0.225f, -0.1f, 0.07f}, {}, {-29, 3, -8});
 }
 
 Placement Aim(Stance stance, Armed armed) {
     const Posture body = Trunk(stance, {armed, true});
     if (armed == Armed::Pistol)
-        return OnChest(body, {0, 0.13f, 0}, {0.02f, stance == Stance::Prone ? 0.03f : 0.165f, 0.58f}, {});
-    return OnChest(body, stance == Stance::Prone ? Vec3{0.12f, 0.2f, 0.02f} : Vec3{0.105f, 0.17f, 0.075f}, {}, {});
+        return OnChest(body, {0, 0.13f, 0},
+                       {0.02f, stance == Stance::Prone ? 0.12f : 0.215f, stance == Stance::Prone ? 0.53f : 0.6f}, {});
+    return OnChest(body, stance == Stance::Prone ? Vec3{0.12f, 0.2f, 0.02f} : Vec3{0.1f, 0.185f, 0.095f}, {}, {});
 }
 
 Placement SprintCarry(Armed armed) {
-    if (armed == Armed::Pistol) return {{0.08f, 0.1f, 0.3f}, Euler(-62, -14, 0)};
-    return {{0.27f, -0.17f, 0.1f}, Euler(-30, -70, 8)};
+    if (armed == Armed::Pistol) return {{0.17f, 0.17f, 0.27f}, Euler(-88, 0, 0)};
+    return {{0.24f, -0.19f, 0.13f}, Euler(-64, -26, 0)};
 }
 
 /// With the firing hand at the hip, where a weapon is let go and taken up.
@@ -145,13 +151,13 @@ Posture StancePosture(Stance stance, Bearing bearing) {
 
 Posture KneelingPosture(Bearing bearing) {
     Posture body = StancePosture(Stance::Crouching, bearing);
-    body.hips = {0, 0.5f, -0.26f};
-    body.pelvis = {62, 0, 0};
-    body.chest = {66, 0, 0};
+    body.hips = {0, 0.42f, -0.24f};
+    body.pelvis = {64, 0, 0};
+    body.chest = {72, 0, 0};
     body.head = {25, 0, 0};
     for (const Side side : SIDES) {
-        body.Plant(side, {Sign(side) * 0.15f, side == Side::Left ? -0.5f : -0.78f}, Sign(side) * 8, 65);
-        body.LegOf(side).knee = {Sign(side) * 0.2f, -0.8f, 1};
+        body.Plant(side, {Sign(side) * 0.15f, side == Side::Left ? -0.92f : -1.02f}, Sign(side) * 8, 65);
+        body.LegOf(side).knee = {Sign(side) * 0.5f, -1, 0.5f};
         if (bearing.armed == Armed::Hands)
             body.Hold(side, {{Sign(side) * 0.22f, 0.1f, 0.36f}, Euler(20, 0, Sign(side) * 80)}, {Sign(side), 0, -1});
     }

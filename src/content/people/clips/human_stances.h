@@ -17,7 +17,7 @@ struct Bearing {
 
 /// At rest, with the hands about where the rig will put them, so that little jumps when it lets go.
 Posture StancePosture(Stance stance, Bearing bearing);
-/// On one knee and one hand: the way down to the ground, and up from it.
+/// On hands and knees: the way down to the ground, and up from it.
 Posture KneelingPosture(Bearing bearing);
 
 /// Of the hand anchor in the chest's space, standing with the weapon lowered.

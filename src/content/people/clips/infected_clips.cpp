@@ -85,6 +85,11 @@ void HangArms(Posture& body, InfectedGait style, float frenzy, float swing, floa
     }
 }
 
+/// Not all of a crowd limp on the same side.
+Posture Lopsided(const Posture& body, InfectedGait style) {
+    return style == InfectedGait::Reaching ? body.Mirrored() : body;
+}
+
 /// Only the trunk and the arms count.
 Posture Lunge(Vec3 chest, Vec3 head, const ArmAngles& left, const ArmAngles& right) {
     Posture body;
@@ -125,7 +130,7 @@ AnimationClip InfectedIdleClip(InfectedGait style) {
             body.head +=
                 Vec3{6 * Wave(2 * phase + 0.1f), 16 * Wave(phase + 0.1f), 18 * twitch - 7 * Wave(phase - 0.2f)};
             HangArms(body, style, 0, 0.4f * Wave(2 * phase), 0.4f * Wave(2 * phase - 0.12f));
-            return body;
+            return Lopsided(body, style);
         },
         80);
 }
@@ -149,7 +154,7 @@ AnimationClip InfectedMoveClip(InfectedGait style, float speed) {
         // The head lolls behind the beat.
         body.head += Vec3{5 * Wave(2 * phase - 0.3f), 4 * Wave(phase - 0.1f), 7 * Wave(phase - 0.3f)};
         HangArms(body, style, frenzy, -gait.Lead(Side::Left, phase), -gait.Lead(Side::Left, phase - 0.12f));
-        return body;
+        return Lopsided(body, style);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "content/kit/clip_keys.h"
 #include "content/people/clips/controllers.h"
 #include "content/people/rig/rig_parts.h"
+#include "content/people/rig/weapon_hold.h"
 #include "platform/render/mesh.h"
 #include "survivor/items/weapon.h"
 
@@ -104,32 +105,38 @@ AnimationClip WeaponClips::EndLoading() const {
 }
 
 AnimationClip WeaponClips::BoltAction() const {
-    AnimationClip clip{.length = IsPump() ? 0.6f : 0.95f};
+    // In time with the weapon's own clip, which opens the action and closes it again.
+    constexpr float OPENING = 0.16f, OPEN = 0.375f, CLOSED = 0.59f;
+    const bool handLeavesGrip = !IsPump() && model.leverSwing == 0;
+    AnimationClip clip{.length = handLeavesGrip ? 0.95f : 0.72f};
     clip.events.push_back({clip.length - 0.05f, TEXT_EVENT, "BoltActionCompleted", true});
-    if (IsPump()) {
-        AddKeys(clip, rig::LEFT_REACH, {{0.1f, {}}, {0.27f, OnBolt(1)}, {0.45f, {}}});
-        AddKeys(clip, rig::HANDLING,
-                {{0.1f, {}},
-                 {0.27f, Jolted({}, {0, 0, -0.012f}, -2)},
-                 {0.45f, Jolted({}, {0, 0, 0.008f}, 0.6f)},
-                 {0.6f, {}}});
-        return clip;
-    }
-    const auto onHandle = [&](float raised, float pulled) {
-        return RightTo({model.boltHandle + Vec3{0.015f, 0.03f * raised, -model.boltTravel * pulled},
-                        Euler(-10, -15, 25 * raised)});
-    };
-    AddKeys(clip, rig::RIGHT_REACH,
-            {{0, {}},
-             {0.16f, onHandle(0, 0)},
-             {0.24f, onHandle(1, 0)},
-             {0.42f, onHandle(1, 1)},
-             {0.6f, onHandle(1, 0)},
-             {0.68f, onHandle(0, 0)},
-             {0.88f, {}}});
-    const Placement canted{{0, -0.015f, 0.01f}, Euler(-2, -2, 11)};
+    const Placement canted = IsPump() ? Placement{} : Placement{{0, -0.015f, 0.01f}, Euler(-2, -2, 11)};
     AddKeys(clip, rig::HANDLING,
-            {{0, {}}, {0.24f, canted}, {0.42f, Jolted(canted, {0, 0, -0.012f}, -1.5f)}, {0.62f, canted}, {0.95f, {}}});
+            {{0, {}},
+             {OPENING, canted},
+             {OPEN, Jolted(canted, {0, 0, -0.012f}, -2)},
+             {CLOSED, Jolted(canted, {0, 0, 0.008f}, 0.6f)},
+             {clip.length, {}}});
+
+    if (IsPump()) {
+        AddKeys(clip, rig::LEFT_REACH, {{OPENING, {}}, {OPEN, OnBolt(1)}, {CLOSED, {}}});
+    } else if (handLeavesGrip) {
+        const auto onHandle = [&](float raised, float pulled) {
+            return RightTo({model.boltHandle + Vec3{0.015f, 0.015f * raised, -model.boltTravel * pulled},
+                            Euler(-10, -15, 25 * raised)});
+        };
+        AddKeys(clip, rig::RIGHT_REACH,
+                {{0, {}},
+                 {OPENING, onHandle(1, 0)},
+                 {OPEN, onHandle(1, 1)},
+                 {CLOSED, onHandle(1, 0)},
+                 {CLOSED + 0.08f, onHandle(0, 0)},
+                 {0.88f, {}}});
+    } else {
+        const Placement swung =
+            Placement{model.leverPivot, Euler(-model.leverSwing, 0, 0)} * Placement{-model.leverPivot};
+        AddKeys(clip, rig::RIGHT_REACH, {{OPENING, {}}, {OPEN, RightTo(swung * model.rightGrip)}, {CLOSED, {}}});
+    }
     return clip;
 }
 
@@ -155,12 +162,12 @@ bool WeaponClips::IsPump() const {
 }
 
 Placement WeaponClips::Presented() const {
-    if (IsPistol()) return {{0.03f, 0.09f, -0.15f}, Euler(-58, -14, -24)};
-    return {{0.01f, -0.07f, -0.02f}, Euler(-34, 10, -30)};
+    if (IsPistol()) return {{-0.03f, 0.05f, 0.01f}, Euler(-4, -14, -26)};
+    return {{0, 0.02f, 0.04f}, Euler(-11, -4, -30)};
 }
 
 Placement WeaponClips::LeftTo(const Placement& handle) const {
-    return model.leftGrip.Relative(handle);
+    return SupportGrip(model).Relative(handle);
 }
 
 Placement WeaponClips::RightTo(const Placement& handle) const {
@@ -176,8 +183,8 @@ Placement WeaponClips::OnMagazine(float drawn) const {
 
 Placement WeaponClips::OnBolt(float pulled) const {
     const Vec3 back{0, 0, -model.boltTravel * pulled};
-    if (IsPump()) return LeftTo(Placement{back} * model.leftGrip);
-    if (!model.bolt) return {};
+    if (IsPump()) return LeftTo(Placement{back} * SupportGrip(model));
+    if (model.boltTravel == 0) return {};
     return LeftTo({Vec3{-0.015f, model.boltHandle.y + 0.01f, model.boltHandle.z} + back, Euler(-10, 45, -40)});
 }
 

@@ -134,7 +134,7 @@ private:
         Constrain<OverrideTransformConstraint>(rig::RIGHT_REACH, *human.right_hand_grip_aux);
         auto& pouch = Constrain<ParentConstraint>(rig::POUCH_REACH, *human.left_hand_grip_aux, 0);
         pouch.source = human.skeleton[Bone::Spine];
-        pouch.offset = {{-0.2f, -0.03f, 0.1f}, Euler(55, 25, 0)};
+        pouch.offset = {{-0.21f, -0.03f, 0.065f}, Euler(55, 25, 0)};
     }
 
     void AddHandIK() {

@@ -28,10 +28,19 @@ Vec3 HeldPosition(Type type, const WeaponModel& model) {
     return type == Type::Pistol ? Vec3{0, -model.rearSight.y, 0} : -model.butt;
 }
 
+Placement SupportGrip(const WeaponModel& model) {
+    // Under a fore-end the hand comes in from the side and from behind, which eases the wrist and keeps the
+    // fingertips out of the sights.
+    constexpr Vec3 SINK{0, -0.008f, 0};
+    const Placement& grip = model.leftGrip;
+    const bool alongTheBarrel = std::abs(Dot(grip.rotation * UP, FORWARD)) > 0.5f;
+    return alongTheBarrel ? Placement{grip.position + SINK, Euler(0, -12, -28) * grip.rotation} : grip;
+}
+
 void FitToHands(Weapon& weapon, const WeaponModel& model) {
     const Placement held{HeldPosition(weapon.weaponType, model)};
     weapon.right_hand_grip_transform = ToWeaponPose(held * model.rightGrip);
-    weapon.left_hand_grip_pos_transform = ToWeaponPose(held * model.leftGrip);
+    weapon.left_hand_grip_pos_transform = ToWeaponPose(held * SupportGrip(model));
     weapon.slot_transform_1 = ToWeaponPose(InSlot(weapon.weaponType, model, Side::Right));
     weapon.slot_transform_2 = ToWeaponPose(InSlot(weapon.weaponType, model, Side::Left));
 }

@@ -11,6 +11,8 @@ struct WeaponModel;
 
 /// Below the hand anchor, and never turned: the local position of the root of the weapon's template.
 Vec3 HeldPosition(Weapon::WeaponType type, const WeaponModel& model);
+/// The left hand's handle, in the weapon's space.
+Placement SupportGrip(const WeaponModel& model);
 /// Fills in the record's two grips and its two slot poses.
 void FitToHands(Weapon& weapon, const WeaponModel& model);
 
