@@ -1,5 +1,7 @@
 #include "platform/backend/backend.h"
 
+#include <fmt/format.h>
+
 #include "platform/backend/backend_requests.h"
 #include "platform/core/world.h"
 #include "platform/storage/device.h"

@@ -179,6 +179,9 @@ TEST_P(BackendCase, NoSecretIsStoredOrLogged) {
 
     const std::string stored = ReadFile(folder / "backend.db").value() + ReadFile(folder / "backend.db-wal").value();
     EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+    using std::filesystem::perms;
+    for (const char* file : {"backend.db", "backend.db-wal"})
+        EXPECT_EQ(status(folder / file).permissions(), perms::owner_read | perms::owner_write) << file;
     const std::string secrets[] = {PASSWORD, "device of Wolf", "remembered identifier", ticket,
                                    TestBackend::RecoveryCode(folder.Path())};
     for (const std::string& secret : secrets) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace kelmar::services {
 namespace {
@@ -23,6 +24,8 @@ int Bind(sqlite3_stmt& statement, int index, std::string_view text) {
 } // namespace
 
 Database::Database(const std::filesystem::path& file) {
+    // SQLite would make the file readable by everyone. Its journals take over this mode.
+    mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0);
     const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (status != SQLITE_OK) {
         sqlite3_close(connection);

@@ -51,7 +51,7 @@ public:
         std::vector<Cell> cells;
     };
 
-    /// Makes the file when there is none.
+    /// Makes the file, for its owner only, when there is none.
     explicit Database(const std::filesystem::path& file);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
