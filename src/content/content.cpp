@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/items/items.h"
+#include "content/people/clips/controllers.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sounds.h"
 #include "platform/core/world.h"
@@ -11,6 +12,7 @@ void AddContent(World& world) {
     Resources& resources = world.GetResources();
     AddSounds(resources);
     AddItems(resources);
+    AddControllers(resources);
 
     AddScenes(world.Scenes());
 }

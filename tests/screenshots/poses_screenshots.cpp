@@ -135,7 +135,7 @@ TEST_F(Poses, Overview) {
     Survivor({.move = {0, 1}});
     Film("run", SIDE, 6, 0.35);
     Survivor({.weapon = RIFLE, .move = {0, 1.5f}});
-    Film("sprint", QUARTER, 4, 0.62);
+    Film("sprint", SIDE, 4, 0.62);
     Survivor({.weapon = RIFLE, .stance = 1, .move = {0, 0.5f}});
     Film("crouch", SIDE, 4, 0.88);
     Survivor({.stance = 2, .move = {0, 0.1f}});
@@ -145,7 +145,7 @@ TEST_F(Poses, Overview) {
             Survivor({.weapon = weapon, .stance = stance, .aiming = true});
             Snap("aim", QUARTER);
         }
-    Handle({RIFLE}, "reload_", QUARTER, 6, 2.05);
+    Handle({RIFLE}, "reload_", LEFT_QUARTER, 6, 2.05);
     Strike({KNIFE}, "Melee1", QUARTER, 3, 0.45);
     Strike({AXE}, "Melee2", QUARTER, 3, 0.45);
     Strike({}, "ThrowGrenade", LEFT_QUARTER, 6, 0.97);
