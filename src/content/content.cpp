@@ -3,6 +3,7 @@
 #include "content/items/items.h"
 #include "content/people/clips/controllers.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/level_icons.h"
 #include "content/sounds/sounds.h"
 #include "platform/core/world.h"
 
@@ -12,6 +13,7 @@ void AddContent(World& world) {
     Resources& resources = world.GetResources();
     AddSounds(resources);
     AddItems(resources);
+    AddLevelIcons(resources);
     AddControllers(resources);
 
     AddScenes(world.Scenes());

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/scene_director.h"
+
+namespace kelmar {
+class SettingsMenuStateManager;
+}
+
+namespace kelmar::content {
+
+/// The settings window. Add it after the HUD, where there is one. Its `accountPanel` is left empty for the shelter to
+/// fill.
+SettingsMenuStateManager& AddSettingsWindow(SceneBuild& scene);
+
+/// The sign-in scene's language-and-region panel and the button that opens it. Add `GlobalSettings` after it.
+void AddLanguageAndRegionPanel(SceneBuild& scene, SettingsMenuStateManager& window);
+
+} // namespace kelmar::content
