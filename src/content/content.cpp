@@ -3,8 +3,8 @@
 #include "content/items/items.h"
 #include "content/people/clips/controllers.h"
 #include "content/scenes/scenes.h"
-#include "content/ui/level_icons.h"
 #include "content/sounds/sounds.h"
+#include "content/ui/level_icons.h"
 #include "platform/core/world.h"
 
 namespace kelmar::content {
