@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/text.h"
+
+namespace kelmar {
+
+class LevelWindow;
+
+/// The shelter's top bar: the player's name, balances and level. It follows the player data.
+class UserInfo final : public Component {
+public:
+    void OnCreate() override;
+    void OnFirstFrame() override { UpdateUserInfo(); }
+
+    void UpdateUserInfo();
+
+    Ref<ui::Text> kelmarCoinsText, kelmarPointsText, playerNicknameText;
+    /// Optional.
+    Ref<ui::Text> fuelText;
+
+private:
+    Ref<LevelWindow> levelWindow;
+};
+
+} // namespace kelmar
