@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/people/infected_figure.h"
 #include "platform/core/resources.h"
 
 namespace kelmar {
@@ -14,9 +15,6 @@ namespace kelmar::content {
 
 /// The records of assets/infected.json, from the slowest to the fastest. The later ones also see further.
 enum class InfectedType { Shambler, Walker, Lurcher, Stalker, Brute, Runner, Sprinter };
-
-/// What they wore when they turned.
-enum class InfectedFamily { Civilian, Worker, Military };
 
 Asset<Enemy> LoadInfectedRecord(InfectedType type);
 std::vector<Asset<Template>> LoadInfectedTemplates(InfectedFamily family);
