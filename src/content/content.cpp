@@ -3,6 +3,7 @@
 #include "content/items/items.h"
 #include "content/people/clips/controllers.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/hud/hud.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/level_icons.h"
 #include "platform/core/world.h"
@@ -13,6 +14,7 @@ void AddContent(World& world) {
     Resources& resources = world.GetResources();
     AddSounds(resources);
     AddItems(resources);
+    AddHudResources(resources);
     AddLevelIcons(resources);
     AddControllers(resources);
 

@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 
+#include "content/screens/scene_screens.h"
 #include "content/sounds/sounds.h"
 
 namespace kelmar::content {
@@ -15,6 +16,8 @@ void AddScenes(SceneDirector& scenes) {
 
 void AddSceneServices(SceneBuild& scene) {
     AddSoundService(scene.Add("AudioManager"));
+    AddMessages(scene);
+    AddLoadingScreen(scene);
 }
 
 } // namespace kelmar::content

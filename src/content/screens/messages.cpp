@@ -50,7 +50,7 @@ ui::CanvasGroup& AddDialog(Object& canvas, std::string name) {
     return MakeDialog(shade, AddPanel(shade, "Content"), 280);
 }
 
-/// It comes unasked, so it keeps to the side and leaves the game playable.
+/// It comes unasked, so it keeps to the side and covers nothing.
 ui::CanvasGroup& AddInvitation(Object& canvas) {
     const auto box = AddBox(canvas, "InvitationDialog", theme::CLEAR, theme::PANEL_RADIUS).FitWidth().FitHeight().Column();
     box.At(Align::Right, {-theme::MARGIN, 60}).Add<ui::NeedsPointer>();

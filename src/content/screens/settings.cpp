@@ -162,6 +162,10 @@ SettingsMenuStateManager& AddSettingsWindow(SceneBuild& scene) {
     return manager;
 }
 
+Widget<ui::Dropdown> AddRegionDropdown(Object& parent) {
+    return AddDropdown(parent, "RegionDropdown", {"South America", "USA", "Europe", "Asia", "Japan"});
+}
+
 void AddLanguageAndRegionPanel(SceneBuild& scene, SettingsMenuStateManager& manager) {
     const auto canvas = MakeCanvas(scene.Add("LanguageAndRegion"), theme::SETTINGS_ORDER);
     manager.openLanguageAndRegionButton =

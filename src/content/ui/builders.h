@@ -81,6 +81,8 @@ Widget<ui::Text> AddDialogText(Object& parent, float width = 280);
 
 /// A square.
 Widget<ui::Image> AddIcon(Object& parent, Pictogram pictogram, float size = 28, Color color = theme::TEXT);
+/// A square that turns while the player waits.
+Widget<ui::Image> AddSpinner(Object& parent, float size);
 /// As large as fits its parent. Without a sprite it is a white box, so the game must set one or disable it.
 Widget<ui::Image> AddPicture(Object& parent, std::string name, Asset<ui::Sprite> sprite = nullptr);
 
@@ -100,6 +102,8 @@ enum class ButtonKind {
 /// A line.
 Widget<ui::Button> AddButton(Object& parent, std::string name, const Caption& caption,
                              ButtonKind kind = ButtonKind::Secondary);
+/// The same, of an object that is already there, such as a template's root.
+Widget<ui::Button> MakeButton(Object& object, const Caption& caption, ButtonKind kind = ButtonKind::Secondary);
 /// A line, with an icon at its left end as child 1.
 Widget<ui::Button> AddButton(Object& parent, std::string name, Pictogram icon, const Caption& caption,
                              ButtonKind kind = ButtonKind::Secondary);

@@ -45,8 +45,9 @@ Finish FinishOf(ButtonKind kind) {
     return {.surface = theme::BUTTON};
 }
 
-Widget<ui::Button> AddSurface(Object& parent, std::string name, const Finish& finish) {
-    const auto surface = AddBox(parent, std::move(name), finish.surface, theme::RADIUS).Height(theme::CONTROL_HEIGHT);
+Widget<ui::Button> MakeSurface(Object& object, const Finish& finish) {
+    const auto surface = Widget(object.Add<ui::Image>()).Tint(finish.surface).Height(theme::CONTROL_HEIGHT);
+    surface->cornerRadius = theme::RADIUS;
     surface->isPointerTarget = true;
     surface->looks = finish.surfaceLooks;
     surface->bottomShade = Color{0.86f, 0.8f, 0.78f};
@@ -74,17 +75,21 @@ Widget<ui::Image> AddEmblem(Object& button, Pictogram pictogram, float size, con
 
 } // namespace
 
-Widget<ui::Button> AddButton(Object& parent, std::string name, const Caption& caption, ButtonKind kind) {
+Widget<ui::Button> MakeButton(Object& object, const Caption& caption, ButtonKind kind) {
     const Finish finish = FinishOf(kind);
-    const auto button = AddSurface(parent, std::move(name), finish);
+    const auto button = MakeSurface(object, finish);
     AddInscription(button, caption, finish);
     return button;
+}
+
+Widget<ui::Button> AddButton(Object& parent, std::string name, const Caption& caption, ButtonKind kind) {
+    return MakeButton(parent.AddChild(std::move(name)), caption, kind);
 }
 
 Widget<ui::Button> AddButton(Object& parent, std::string name, Pictogram icon, const Caption& caption,
                              ButtonKind kind) {
     const Finish finish = FinishOf(kind);
-    const auto button = AddSurface(parent, std::move(name), finish);
+    const auto button = MakeSurface(parent.AddChild(std::move(name)), finish);
     AddInscription(button, caption, finish).Fill({SIDE_PADDING + ICON_SIZE + 6, 3, SIDE_PADDING, 3});
     AddEmblem(button, icon, ICON_SIZE, finish).At(Align::Left, {SIDE_PADDING, 0});
     return button;
@@ -92,7 +97,7 @@ Widget<ui::Button> AddButton(Object& parent, std::string name, Pictogram icon, c
 
 Widget<ui::Button> AddIconButton(Object& parent, std::string name, Pictogram icon, ButtonKind kind, float size) {
     const Finish finish = FinishOf(kind);
-    const auto button = AddSurface(parent, std::move(name), finish).Size(size, size);
+    const auto button = MakeSurface(parent.AddChild(std::move(name)), finish).Size(size, size);
     AddEmblem(button, icon, std::round(size * ICON_SHARE / 2) * 2, finish);
     return button;
 }

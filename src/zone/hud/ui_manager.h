@@ -3,14 +3,9 @@
 #include <string>
 
 #include "platform/ui/widgets.h"
+#include "survivor/stats/stats_ui.h"
 
 namespace kelmar {
-
-/// The survivor's two bars.
-struct StatsUI {
-    Ref<ui::Slider> HealthSlider;
-    Ref<ui::Slider> StaminaSlider;
-};
 
 /// The heads-up display of every scene with a player. It shows what it is told, and decides nothing.
 class UIManager final : public Component {
