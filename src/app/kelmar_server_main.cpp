@@ -1,7 +1,5 @@
-#include <CLI/CLI.hpp>
-
+#include "app/run_program.h"
 #include "app/server/server.h"
-#include "platform/core/fatal_error.h"
 #include "platform/storage/device.h"
 
 int main(int argc, char** argv) {
@@ -24,17 +22,12 @@ int main(int argc, char** argv) {
     CLI::App* reset = program.add_subcommand("reset-password", "Sets a new password with the code of a recovery mail");
     reset->add_option("CODE", code, "From the mail in the data folder's outbox")->required();
     reset->fallthrough();
-    CLI11_PARSE(program, argc, argv);
 
-    try {
+    return RunProgram(program, argc, argv, [&] {
         options.dataFolder = dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder);
         if (reset->parsed())
             ResetPassword(options.dataFolder, code);
         else
             Serve(options);
-        return 0;
-    } catch (const FatalError& error) {
-        fmt::print(stderr, "kelmar-server: {}\n", error.what());
-        return 1;
-    }
+    });
 }

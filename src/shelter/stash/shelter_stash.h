@@ -21,7 +21,6 @@ public:
     static constexpr char KELMAR_COINS[] = "KC";
     static constexpr char KELMAR_POINTS[] = "KP";
     static constexpr char FUEL[] = "fuel";
-    static constexpr char LOCK_PICKS[] = "lockPicks";
 
     /// What the player set off with, as a contents string. It crosses from the shelter into the zone.
     static inline std::string Buffer;

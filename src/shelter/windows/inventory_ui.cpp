@@ -1,7 +1,6 @@
 #include "shelter/windows/inventory_ui.h"
 
 #include "common/settings/global_settings.h"
-#include "shelter/stash/shelter_stash.h"
 #include "shelter/stash/shelter_stash_ui.h"
 #include "shelter/windows/inventory_slot.h"
 #include "shelter/windows/item_info_panel.h"
@@ -38,7 +37,7 @@ void InventoryUI::SetFocus(InventorySlot& slot) {
 
     const bool carried = !slot.isLootSlot;
     const bool atTheStash = carried && ShelterStashUI::isActive;
-    const bool usable = !GlobalSettings::isShelter && item->type == Item::Type::Consumable && item->id != ShelterStash::LOCK_PICKS;
+    const bool usable = !GlobalSettings::isShelter && item->type == Item::Type::Consumable && item->id != Item::LOCK_PICKS;
     ItemInfoPanel->ShowHideStashTakeButton(false);
     ItemInfoPanel->ShowHideLootButtons(slot.isLootSlot);
     ItemInfoPanel->ShowHideStashSendBackButton(atTheStash);

@@ -23,6 +23,9 @@ public:
     static constexpr char CONSUMABLE_FOLDER[] = "Items/Consumables/ConsumableScriptables";
     static constexpr char RESOURCE_FOLDER[] = "Items/Resources/ResourceScriptables";
 
+    /// The one consumable that is not used from the inventory.
+    static constexpr char LOCK_PICKS[] = "lockPicks";
+
     virtual ~Item() = default;
 
     /// Only a consumable does anything, and only for a local avatar that is hurt.

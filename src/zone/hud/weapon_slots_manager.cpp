@@ -42,15 +42,16 @@ bool WeaponSlotsManager::AreHandsBusy() const {
 void WeaponSlotsManager::SelectHands(int slotToUnselect) {
     UnselectSlot(slotToUnselect);
     const AvatarSetup& avatar = *PSM->PC->AvatarSetup;
-    avatar.WeaponAiming->ResetAiming();
+    avatar.WeaponAiming->Reset();
     avatar.ActiveWeapon->StartRoutine(avatar.ActiveWeapon->HolsterWeapon());
 }
 
 void WeaponSlotsManager::OnShotModeClick() {
     if (!PSM || currentSlot == KNIFE_SLOT) return;
     const Ref<WeaponShooting> held = PSM->PC->AvatarSetup->WeaponShooting;
-    if (!held || !held->SwitchShootMode()) return;
-    SetShotModeSprite(held->currentShootMode);
+    if (!held) return;
+    if (const int before = held->mode; held->SwitchShotMode() == before) return;
+    SetShotModeSprite(held->mode);
     AudioManager::instance->PlaySFX(AudioManager::FIRE_MODE);
 }
 
