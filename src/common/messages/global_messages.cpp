@@ -14,7 +14,9 @@ namespace {
 constexpr int LOG_LINES = 10;
 constexpr float LOG_LINE_SECONDS = 3;
 
-Ref<ui::Text> LabelOf(const Object& object) { return object.GetInChildren<ui::Text>(); }
+Ref<ui::Text> LabelOf(const Object& object) {
+    return object.GetInChildren<ui::Text>();
+}
 
 bool RefusesRequest(const Object& dialog) {
     const bool open = dialog.Get<MessageElement>()->isMessageActive;
@@ -22,7 +24,8 @@ bool RefusesRequest(const Object& dialog) {
     return open;
 }
 
-void AddButtons(const Object& dialog, const Template& prefab, const std::vector<GlobalMessages::CustomButton>& buttons) {
+void AddButtons(const Object& dialog, const Template& prefab,
+                const std::vector<GlobalMessages::CustomButton>& buttons) {
     MessageElement* const element = dialog.Get<MessageElement>().Get();
     for (const GlobalMessages::CustomButton& entry : buttons) {
         Object& button = Instantiate(prefab, {.parent = dialog.Child(0)});
@@ -55,7 +58,9 @@ void GlobalMessages::OnCreate() {
     consoleLogInventory.emplace(*logLinePrefab, message_temp_log_console->GetObject(), *this);
 }
 
-void GlobalMessages::OnFirstFrame() { UIHelper::ShowHide(message_temp_01, false); }
+void GlobalMessages::OnFirstFrame() {
+    UIHelper::ShowHide(message_temp_01, false);
+}
 
 void GlobalMessages::DisplayMessageTopPopup(std::string_view message, int timer) {
     LabelOf(message_temp_01->GetObject())->SetText(message);

@@ -8,14 +8,18 @@
 
 namespace kelmar {
 
-const std::string& SceneLoader::GetSceneName() { return TheWorld().Scenes().ActiveName(); }
+const std::string& SceneLoader::GetSceneName() {
+    return TheWorld().Scenes().ActiveName();
+}
 
 void SceneLoader::OnCreate() {
     canvasGroup = GetObject().Get<ui::CanvasGroup>();
     ShowHide(true);
 }
 
-void SceneLoader::ShowHide(bool state) { UIHelper::ShowHide(canvasGroup, state); }
+void SceneLoader::ShowHide(bool state) {
+    UIHelper::ShowHide(canvasGroup, state);
+}
 
 void SceneLoader::LoadLogin() {
     GameManager::instance->DestroyShelterGlobalInstances();
@@ -49,6 +53,8 @@ Routine SceneLoader::LoadingScreen(std::string level) {
     }
 }
 
-void SceneLoader::InitScene() { async->allowActivation = true; }
+void SceneLoader::InitScene() {
+    async->allowActivation = true;
+}
 
 } // namespace kelmar

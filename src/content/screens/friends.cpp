@@ -81,13 +81,16 @@ void AddLobbyAndFriends(SceneBuild& scene) {
     room.Add<NetworkView>();
     room.Add<RelayRoom>();
 
-    const WindowParts window = AddWindow(MakeCanvas(scene.Add("Friends"), theme::WINDOW_ORDER), "FriendsPanel", FRIENDS, {660, 600});
+    const WindowParts window =
+        AddWindow(MakeCanvas(scene.Add("Friends"), theme::WINDOW_ORDER), "FriendsPanel", FRIENDS, {660, 600});
     FriendsManager& friends = window.root.Hidden().Add<FriendsManager>();
     friends.closeButton = window.close;
     const auto adding = AddRow(window.body, "AddFriend");
     friends.addFriendText = AddField(adding, "FriendNameField", NICKNAME);
-    friends.addFriendButton = AddButton(adding, "AddFriendButton", Pictogram::AddFriend, ADD, ButtonKind::Primary).Width(190);
-    friends.friendListTransform = AddScrollList(AddArea(AddWell(window.body, "Well"), "Inset").Fill({12, 12, 4, 12}), "FriendList").content;
+    friends.addFriendButton =
+        AddButton(adding, "AddFriendButton", Pictogram::AddFriend, ADD, ButtonKind::Primary).Width(190);
+    friends.friendListTransform =
+        AddScrollList(AddArea(AddWell(window.body, "Well"), "Inset").Fill({12, 12, 4, 12}), "FriendList").content;
     AddParagraph(window.body, HINT, TextRole::Note);
 
     friends.friendPrefab = MakeAsset(Template{"Friend", BuildFriendRow});

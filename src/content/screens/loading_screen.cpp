@@ -26,7 +26,10 @@ void AddLoadingScreen(SceneBuild& scene) {
     title->style.letterSpacing = 0.2f;
     AddBox(backdrop, "Rule", theme::ACCENT, 2).Size(120, 4).At(Align::Center, {0, -44});
     AddSpinner(backdrop, 36).At(Align::BottomRight, {-44, 40});
-    AddLabel(backdrop, LOADING, TextRole::Heading).Size(260, 36).Aligned(Align::Right).At(Align::BottomRight, {-96, 40});
+    AddLabel(backdrop, LOADING, TextRole::Heading)
+        .Size(260, 36)
+        .Aligned(Align::Right)
+        .At(Align::BottomRight, {-96, 40});
 }
 
 } // namespace kelmar::content

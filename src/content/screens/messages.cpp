@@ -52,7 +52,8 @@ ui::CanvasGroup& AddDialog(Object& canvas, std::string name) {
 
 /// It comes unasked, so it keeps to the side and covers nothing.
 ui::CanvasGroup& AddInvitation(Object& canvas) {
-    const auto box = AddBox(canvas, "InvitationDialog", theme::CLEAR, theme::PANEL_RADIUS).FitWidth().FitHeight().Column();
+    const auto box =
+        AddBox(canvas, "InvitationDialog", theme::CLEAR, theme::PANEL_RADIUS).FitWidth().FitHeight().Column();
     box.At(Align::Right, {-theme::MARGIN, 60}).Add<ui::NeedsPointer>();
     return MakeDialog(box, AddPanel(box, "Content"), 170);
 }

@@ -71,7 +71,9 @@ Widget<ui::Text> AddReading(const Component& slider) {
     return AddLabel(*slider.GetObject().Parent(), {}, TextRole::Value).FontSize(21).Width(70).Aligned(Align::Right);
 }
 
-Widget<> AddPage(Object& pages, std::string name) { return AddColumn(pages, std::move(name), ROW_GAP).Hidden(); }
+Widget<> AddPage(Object& pages, std::string name) {
+    return AddColumn(pages, std::move(name), ROW_GAP).Hidden();
+}
 
 Widget<> AddControlsPage(Object& pages) {
     const auto page = AddPage(pages, "ControlsPanel");
@@ -115,14 +117,16 @@ Widget<> AddGraphicsPage(Object& pages) {
     panel.viewDistanceText = AddReading(*panel.viewDistanceSlider);
     panel.detailDensitySlider = AddRange(page, "GrassDensity", GRASS, 0, 1);
     AddReading(*panel.detailDensitySlider);
-    panel.showFPSToggle = AddToggle(AddSetting(page, "ShowFrameRateRow", SHOW_FRAME_RATE), "ShowFrameRate").Height(ROW_HEIGHT);
+    panel.showFPSToggle =
+        AddToggle(AddSetting(page, "ShowFrameRateRow", SHOW_FRAME_RATE), "ShowFrameRate").Height(ROW_HEIGHT);
     return page;
 }
 
 void AddLanguageButtons(Object& parent, float height) {
     const auto grid = AddGrid(parent, "Languages", {200, height}, 2);
     LanguagePanel& panel = grid.Add<LanguagePanel>();
-    for (const char* name : LANGUAGE_NAMES) panel.languageButtons.push_back(AddButton(grid, name, name, ButtonKind::Choice));
+    for (const char* name : LANGUAGE_NAMES)
+        panel.languageButtons.push_back(AddButton(grid, name, name, ButtonKind::Choice));
 }
 
 void AddFooter(Object& body, SettingsMenuStateManager& window) {

@@ -8,7 +8,9 @@
 namespace kelmar {
 namespace {
 
-Controls& Settings() { return *GlobalSettings::instance->Controls; }
+Controls& Settings() {
+    return *GlobalSettings::instance->Controls;
+}
 
 } // namespace
 
@@ -31,7 +33,8 @@ void ControlsPanel::OnFirstFrame() {
     };
     const Controls& settings = Settings();
     bind(standardSensitivitySlider, settings.GetStandardSensitivity(), &ControlsPanel::OnStandardSensitivityChanged);
-    bind(firstPersonSensitivitySlider, settings.GetFirstPersonSensitivity(), &ControlsPanel::OnFirstPersonSensitivityChanged);
+    bind(firstPersonSensitivitySlider, settings.GetFirstPersonSensitivity(),
+         &ControlsPanel::OnFirstPersonSensitivityChanged);
     bind(cameraDistanceSlider, settings.GetCameraDistance(), &ControlsPanel::OnCameraDistanceChanged);
     bind(cameraHeightSlider, settings.GetCameraHeight(), &ControlsPanel::OnCameraHeightChanged);
     bind(cameraDampingSlider, settings.GetCameraDamping(), &ControlsPanel::OnCameraDampingChanged);
@@ -43,15 +46,25 @@ void ControlsPanel::OnCameraPerspectivePlayerUIButtonClicked() {
     ChoosePerspective(firstPerson ? Controls::THIRD_PERSON : Controls::FIRST_PERSON);
 }
 
-void ControlsPanel::OnStandardSensitivityChanged(float value) { Settings().SetStandardSensitivity(value); }
+void ControlsPanel::OnStandardSensitivityChanged(float value) {
+    Settings().SetStandardSensitivity(value);
+}
 
-void ControlsPanel::OnFirstPersonSensitivityChanged(float value) { Settings().SetFirstPersonSensitivity(value); }
+void ControlsPanel::OnFirstPersonSensitivityChanged(float value) {
+    Settings().SetFirstPersonSensitivity(value);
+}
 
-void ControlsPanel::OnCameraDistanceChanged(float value) { Settings().SetCameraDistance(value); }
+void ControlsPanel::OnCameraDistanceChanged(float value) {
+    Settings().SetCameraDistance(value);
+}
 
-void ControlsPanel::OnCameraHeightChanged(float value) { Settings().SetCameraHeight(value); }
+void ControlsPanel::OnCameraHeightChanged(float value) {
+    Settings().SetCameraHeight(value);
+}
 
-void ControlsPanel::OnCameraDampingChanged(float value) { Settings().SetCameraDamping(value); }
+void ControlsPanel::OnCameraDampingChanged(float value) {
+    Settings().SetCameraDamping(value);
+}
 
 void ControlsPanel::ChooseYAxis(int direction) {
     Settings().SetYAxis(direction);

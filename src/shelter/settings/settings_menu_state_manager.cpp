@@ -76,7 +76,9 @@ void SettingsMenuStateManager::SetOpenLanguageAndRegionButtonState(bool state) {
     if (openLanguageAndRegionButton) openLanguageAndRegionButton->GetObject().SetActive(state);
 }
 
-void SettingsMenuStateManager::SetGameVersionText() { gameVersionText->SetText("v" + Use<BuildSettings>().appVersion); }
+void SettingsMenuStateManager::SetGameVersionText() {
+    gameVersionText->SetText("v" + Use<BuildSettings>().appVersion);
+}
 
 void SettingsMenuStateManager::ManageButtonVisibility() {
     languageButton->GetObject().SetActive(GlobalSettings::isShelter);

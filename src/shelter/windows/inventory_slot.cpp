@@ -20,7 +20,8 @@ Color InventorySlot::TypeColor(Item::Type type) {
 void InventorySlot::OnCreate() {
     if (!InventoryUI) InventoryUI = GetObject().GetInParents<kelmar::InventoryUI>();
     if (!backgroundIcon) backgroundIcon = button;
-    if (const Ref<ui::Button> tap = GetObject().Get<ui::Button>()) tap->onClick.Subscribe(this, &InventorySlot::OnClick);
+    if (const Ref<ui::Button> tap = GetObject().Get<ui::Button>())
+        tap->onClick.Subscribe(this, &InventorySlot::OnClick);
 }
 
 void InventorySlot::AddItem(const Inventory::ItemSlot& newItem) {
@@ -58,9 +59,13 @@ void InventorySlot::SetSlotColor() {
     (backgroundIcon ? backgroundIcon : button)->color = item ? TypeColor(item->type) : Color{};
 }
 
-void InventorySlot::Select() { backgroundIcon->sprite = InventoryUI->itemSelected; }
+void InventorySlot::Select() {
+    backgroundIcon->sprite = InventoryUI->itemSelected;
+}
 
-void InventorySlot::Deselect() { backgroundIcon->sprite = InventoryUI->itemDeselected; }
+void InventorySlot::Deselect() {
+    backgroundIcon->sprite = InventoryUI->itemDeselected;
+}
 
 void InventorySlot::SetFocus() {
     if (isShelterStashSlot)

@@ -37,7 +37,8 @@ void InventoryUI::SetFocus(InventorySlot& slot) {
 
     const bool carried = !slot.isLootSlot;
     const bool atTheStash = carried && ShelterStashUI::isActive;
-    const bool usable = !GlobalSettings::isShelter && item->type == Item::Type::Consumable && item->id != Item::LOCK_PICKS;
+    const bool usable =
+        !GlobalSettings::isShelter && item->type == Item::Type::Consumable && item->id != Item::LOCK_PICKS;
     ItemInfoPanel->ShowHideStashTakeButton(false);
     ItemInfoPanel->ShowHideLootButtons(slot.isLootSlot);
     ItemInfoPanel->ShowHideStashSendBackButton(atTheStash);

@@ -29,8 +29,8 @@ void Loot::ShowHide(bool state) {
 
 void Loot::AddItem(const Inventory::ItemSlot& itemSlot) {
     const bool weapon = itemSlot.item->type == Item::Type::Weapon;
-    const Object& widget = Instantiate(weapon ? *weaponSlotPrefab : *slotPrefab,
-                                       {.parent = weapon ? weaponItemsParent : itemsParent});
+    const Object& widget =
+        Instantiate(weapon ? *weaponSlotPrefab : *slotPrefab, {.parent = weapon ? weaponItemsParent : itemsParent});
     InventorySlot& slot = *widget.Get<InventorySlot>();
     slot.InventoryUI = InventoryUI;
     slot.isLootSlot = true;
@@ -54,7 +54,9 @@ int Loot::Refill(const Object& list, const std::vector<Ref<ItemPickup>>& pickups
     return last ? last->index : NONE_FILLED;
 }
 
-int Loot::UpdateWeaponUI() { return Refill(*weaponItemsParent, itemLootFocus->weaponPickups); }
+int Loot::UpdateWeaponUI() {
+    return Refill(*weaponItemsParent, itemLootFocus->weaponPickups);
+}
 
 int Loot::UpdateResourcesUI() {
     const int last = Refill(*itemsParent, itemLootFocus->resourcesPickups);

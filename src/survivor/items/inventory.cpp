@@ -118,8 +118,8 @@ int Inventory::GetItemTotalAmount(std::string_view id) const {
 }
 
 void Inventory::PlayItemSound(Item::Type type) {
-    constexpr const char* BY_TYPE[] = {AudioManager::GRAB_WEAPON, AudioManager::GRAB_AMMO, AudioManager::GRAB_CONSUMABLE,
-                                       AudioManager::GRAB_RESOURCE};
+    constexpr const char* BY_TYPE[] = {AudioManager::GRAB_WEAPON, AudioManager::GRAB_AMMO,
+                                       AudioManager::GRAB_CONSUMABLE, AudioManager::GRAB_RESOURCE};
     if (GameManager::instance && GameManager::instance->isGameSetup)
         AudioManager::instance->PlaySfxUI(BY_TYPE[static_cast<size_t>(type)]);
 }

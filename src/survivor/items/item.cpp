@@ -12,7 +12,8 @@ namespace kelmar {
 namespace {
 
 constexpr int NOT_INJURED_SECONDS = 2;
-constexpr std::pair<std::string_view, float> HEALING[] = {{"bandages", 10}, {"painkillers", 20}, {"adrenalineInjector", 50}};
+constexpr std::pair<std::string_view, float> HEALING[] = {
+    {"bandages", 10}, {"painkillers", 20}, {"adrenalineInjector", 50}};
 
 } // namespace
 
@@ -30,6 +31,8 @@ void Item::Use() const {
     AudioManager::instance->PlaySFX(AudioManager::CONSUME + id);
 }
 
-void Item::RemoveFromInventory(int index) { Inventory::instance->Remove(index); }
+void Item::RemoveFromInventory(int index) {
+    Inventory::instance->Remove(index);
+}
 
 } // namespace kelmar

@@ -77,7 +77,9 @@ Vec2 Minimap::GetMinimapPosition(const Object& object) const {
     return (Vec2{place.x, place.z} / terrainSize - 0.5f) * fullMapRect->size;
 }
 
-void Minimap::ToggleMap() { SetMode(!isMinimap); }
+void Minimap::ToggleMap() {
+    SetMode(!isMinimap);
+}
 
 void Minimap::ShowHide(bool state) {
     UIHelper::ShowHide(GetObject().Get<ui::CanvasGroup>(), state);
@@ -117,7 +119,9 @@ void Minimap::SetAirDrop(const Object& airDrop, int refNumber) {
     ShowHideAirDropIcon(true);
 }
 
-void Minimap::SetAirDropPosition(const Object& airDrop) { airDropIcon->position = GetMinimapPosition(airDrop); }
+void Minimap::SetAirDropPosition(const Object& airDrop) {
+    airDropIcon->position = GetMinimapPosition(airDrop);
+}
 
 void Minimap::ShowHideEnemyIcons(bool state) {
     for (const Ref<ui::Rectangle>& icon : enemyIcons) icon->GetObject().SetActive(state);

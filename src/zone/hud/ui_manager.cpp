@@ -54,7 +54,9 @@ void UIManager::ConnectButtons() {
             panel.Get(), &ControlsPanel::OnCameraPerspectivePlayerUIButtonClicked);
 }
 
-void UIManager::PlayerInventoryState(bool state) { UIHelper::ShowHide(playerInventoryCanvas, state); }
+void UIManager::PlayerInventoryState(bool state) {
+    UIHelper::ShowHide(playerInventoryCanvas, state);
+}
 
 void UIManager::GameOverUIState(bool state) {
     spectatorMode->SetActive(state);
@@ -72,7 +74,9 @@ void UIManager::SearchingMatchUIState(bool state) {
     if (!state) searchingMatchText->SetText(Languages::Language->Searching + "...");
 }
 
-void UIManager::SetCountDownValue(std::string_view text) { Show(countDownText, text); }
+void UIManager::SetCountDownValue(std::string_view text) {
+    Show(countDownText, text);
+}
 
 void UIManager::ManageHandler(std::string_view tag) {
     if (tag == lastHandlerTag) return;
@@ -82,15 +86,21 @@ void UIManager::ManageHandler(std::string_view tag) {
     lastHandlerTag = tag;
 }
 
-void UIManager::UpdateSprintImage(bool state) { sprintImage->SetActive(state); }
+void UIManager::UpdateSprintImage(bool state) {
+    sprintImage->SetActive(state);
+}
 
-void UIManager::UpdateForbiddenImage(bool state) { forbiddenImage->SetActive(state); }
+void UIManager::UpdateForbiddenImage(bool state) {
+    forbiddenImage->SetActive(state);
+}
 
 void UIManager::ShowHideLoadingSlider(bool state) {
     if (std::exchange(isLoadingSliderShown, state) != state) UIHelper::ShowHide(loadingSliderCanvas, state);
 }
 
-void UIManager::ShowHideCrosshair(bool state) { UIHelper::ShowHide(crosshair, state); }
+void UIManager::ShowHideCrosshair(bool state) {
+    UIHelper::ShowHide(crosshair, state);
+}
 
 void UIManager::EnableDisableDinamicCrosshair(bool state) {
     if (crosshairDinamic->IsActiveSelf() == state) return;

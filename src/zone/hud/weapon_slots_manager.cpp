@@ -87,7 +87,9 @@ Asset<ui::Sprite> WeaponSlotsManager::GetBackgroundSprite(int slot, bool isSelec
     return isSelected ? selectBackgroundSecondary : unselectBackgroundSecondary;
 }
 
-bool WeaponSlotsManager::IsSlotEmpty(int slot) const { return !SlotAt(slot) || !slots[slot]->weaponImage->sprite; }
+bool WeaponSlotsManager::IsSlotEmpty(int slot) const {
+    return !SlotAt(slot) || !slots[slot]->weaponImage->sprite;
+}
 
 int WeaponSlotsManager::GetEmptySlot(Weapon::WeaponType type) const {
     int slot = IsSlotEmpty(PRIMARY_SLOT_1) ? PRIMARY_SLOT_1 : PRIMARY_SLOT_2;

@@ -27,7 +27,8 @@ const Caption TO_SHELTER{"Back to the shelter", "Volver al refugio", "Torna al r
 
 void AddStats(Object& parent, UIManager& hud) {
     constexpr float BAR_WIDTH = 200;
-    const auto stats = AddPlate(parent, "PlayerStats").Size(BAR_WIDTH + 52, 56).At(Align::TopLeft, {BESIDE_MAP, -HUD_MARGIN});
+    const auto stats =
+        AddPlate(parent, "PlayerStats").Size(BAR_WIDTH + 52, 56).At(Align::TopLeft, {BESIDE_MAP, -HUD_MARGIN});
     hud.playerStats = stats.Group();
     const auto icons = AddArea(stats, "Icons");
     AddIcon(icons, Pictogram::Heart, 20, theme::HEALTH).At(Align::Left, {10, 11});
@@ -108,7 +109,9 @@ void BuildNameTag(Object& root) {
 
 } // namespace
 
-void AddHudResources(Resources& resources) { resources.AddTemplate(PlayerNameTag::PATH, BuildNameTag); }
+void AddHudResources(Resources& resources) {
+    resources.AddTemplate(PlayerNameTag::PATH, BuildNameTag);
+}
 
 void AddHud(SceneBuild& scene, Vec2 mapSize) {
     scene.Add("Inventory").Add<Inventory>();
@@ -135,12 +138,14 @@ void AddHud(SceneBuild& scene, Vec2 mapSize) {
     const auto windows = MakeCanvas(scene.Add("HudWindows"), theme::WINDOW_ORDER);
     AddItemWindows(windows, hud);
     AddSearchBox(windows, hud);
-    hud.countDownText = AddLabel(windows, {}, TextRole::Hud).FontSize(44).Height(170).At(Align::Center, {0, 110}).Inactive();
+    hud.countDownText =
+        AddLabel(windows, {}, TextRole::Hud).FontSize(44).Height(170).At(Align::Center, {0, 110}).Inactive();
     hud.countDownText->style.lineSpacing = 0.6f;
 
     const auto gear = AddTouchDisc(canvas, "SettingsButton", Pictogram::Settings, CORNER_BUTTON_SIZE);
     AddKeyCap(gear.At(Align::TopRight, CornerButtonPlace(0)), "P");
-    gear.Add<ui::Button>().onClick.Subscribe(&AddSettingsWindow(scene), &SettingsMenuStateManager::OnOpenSettingsButtonClicked);
+    gear.Add<ui::Button>().onClick.Subscribe(&AddSettingsWindow(scene),
+                                             &SettingsMenuStateManager::OnOpenSettingsButtonClicked);
 }
 
 } // namespace kelmar::content

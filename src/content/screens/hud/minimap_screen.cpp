@@ -45,7 +45,8 @@ void AddMinimap(Object& parent, Vec2 mapSize) {
     map.airDropIcon = AddMarker(area, "AirDropMarker", Pictogram::AirDrop, 16, theme::STAMINA);
     for (int i = 0; i < ENEMY_MARKERS; ++i)
         map.enemyIcons.emplace_back(AddMarker(area, "EnemyMarker", Pictogram::Skull, 11, theme::HEALTH));
-    map.radiationZone = AddPicture(area, "RadiationZone", ZoneDisc()).Size(1, 1).Tint(theme::HEALTH.WithAlpha(0.55f)).GetRectangle();
+    map.radiationZone =
+        AddPicture(area, "RadiationZone", ZoneDisc()).Size(1, 1).Tint(theme::HEALTH.WithAlpha(0.55f)).GetRectangle();
 }
 
 void AddMinimapPicture(Resources& resources, const std::string& sceneName, Asset<ui::Sprite> picture) {

@@ -37,22 +37,33 @@ void AddMovement(Object& controls, UIManager& hud) {
     stick.GetRectangle().anchorMax = {STICK_AREA_WIDTH, STICK_AREA_HEIGHT};
     hud.joystickTouchArea = stick.Group();
     AddKeyCap(stick->base->GetObject(), "W A S D");
-    Add(stick, {"SprintButton", Pictogram::Sprint, PadButton::LeftStickPress, 58, Align::BottomLeft, {252, 222}, SHIFT_KEY});
+    Add(stick,
+        {"SprintButton", Pictogram::Sprint, PadButton::LeftStickPress, 58, Align::BottomLeft, {252, 222}, SHIFT_KEY});
 
-    hud.jumpButton = Add(controls, {"JumpButton", Pictogram::Jump, PadButton::South, 68, Align::BottomRight, {-54, 186}, SPACE_KEY});
-    hud.poseButton = Add(controls, {"PoseButton", Pictogram::Stand, PadButton::East, 68, Align::BottomRight, {-62, 62}, "C"});
-    hud.freeViewButton = Add(controls, {"FreeViewButton", Pictogram::Eye, PadButton::LeftShoulder, 54, Align::BottomRight, {-54, 400}, "Alt"});
+    hud.jumpButton =
+        Add(controls, {"JumpButton", Pictogram::Jump, PadButton::South, 68, Align::BottomRight, {-54, 186}, SPACE_KEY});
+    hud.poseButton =
+        Add(controls, {"PoseButton", Pictogram::Stand, PadButton::East, 68, Align::BottomRight, {-62, 62}, "C"});
+    hud.freeViewButton =
+        Add(controls,
+            {"FreeViewButton", Pictogram::Eye, PadButton::LeftShoulder, 54, Align::BottomRight, {-54, 400}, "Alt"});
 }
 
 void AddWeaponButtons(Object& controls, UIManager& hud) {
-    hud.fireButton_1 = Add(controls, {"FireButton", Pictogram::Fire, PadButton::RightTrigger, 104, Align::BottomRight, {-172, 168}});
-    hud.fireButton_2 = Add(controls, {"LeftFireButton", Pictogram::Fire, PadButton::RightTrigger, 72, Align::BottomLeft, {62, 372}});
+    hud.fireButton_1 =
+        Add(controls, {"FireButton", Pictogram::Fire, PadButton::RightTrigger, 104, Align::BottomRight, {-172, 168}});
+    hud.fireButton_2 =
+        Add(controls, {"LeftFireButton", Pictogram::Fire, PadButton::RightTrigger, 72, Align::BottomLeft, {62, 372}});
     // The thumb that looks round can slide onto the trigger.
     hud.fireButton_1->GetObject().Add<OnScreenPointer>();
-    hud.aimButton = Add(controls, {"AimButton", Pictogram::Aim, PadButton::LeftTrigger, 72, Align::BottomRight, {-100, 292}});
-    hud.reloadButton = Add(controls, {"ReloadButton", Pictogram::Reload, PadButton::West, 60, Align::BottomRight, {-162, 56}, "R"});
+    hud.aimButton =
+        Add(controls, {"AimButton", Pictogram::Aim, PadButton::LeftTrigger, 72, Align::BottomRight, {-100, 292}});
+    hud.reloadButton =
+        Add(controls, {"ReloadButton", Pictogram::Reload, PadButton::West, 60, Align::BottomRight, {-162, 56}, "R"});
 
-    hud.throwButton = Add(controls, {"ThrowButton", Pictogram::Grenade, PadButton::RightShoulder, 60, Align::BottomRight, {-254, 56}, "G"});
+    hud.throwButton =
+        Add(controls,
+            {"ThrowButton", Pictogram::Grenade, PadButton::RightShoulder, 60, Align::BottomRight, {-254, 56}, "G"});
     Object& throwButton = hud.throwButton->GetObject();
     // The selected throwable's own icon takes the pictogram's place.
     throwButton.Get<ui::Image>()->spriteScale = 0;
@@ -86,7 +97,8 @@ void AddTouchControls(Object& parent, UIManager& hud) {
     hud.openLootButton = AddInteraction(controls, "OpenLootButton", Pictogram::Crate);
     hud.doorInteractButton = AddInteraction(controls, "DoorButton", Pictogram::Door);
 
-    const auto inventory = AddTouchButton(controls, "InventoryButton", Pictogram::Backpack, PadButton::Select, CORNER_BUTTON_SIZE);
+    const auto inventory =
+        AddTouchButton(controls, "InventoryButton", Pictogram::Backpack, PadButton::Select, CORNER_BUTTON_SIZE);
     AddKeyCap(inventory.At(Align::TopRight, CornerButtonPlace(1)), "Tab");
     hud.inventoryButton = inventory.Group();
     const auto camera = AddTouchDisc(controls, "CameraButton", Pictogram::Camera, CORNER_BUTTON_SIZE);

@@ -38,7 +38,11 @@ void AddSlot(Object& row, WeaponSlotsManager& bar, int index, const char* name, 
         mode.Add<ui::Button>().onClick.Subscribe(&bar, &WeaponSlotsManager::OnShotModeClick);
     }
     bar.slots[index] = slot.Add<WeaponSlot>();
-    AddLabel(place, key, TextRole::Hud).FontSize(14).Fill({8, 3}).Aligned(Align::TopLeft).Tint(theme::TEXT.WithAlpha(0.7f));
+    AddLabel(place, key, TextRole::Hud)
+        .FontSize(14)
+        .Fill({8, 3})
+        .Aligned(Align::TopLeft)
+        .Tint(theme::TEXT.WithAlpha(0.7f));
 }
 
 } // namespace
@@ -47,7 +51,8 @@ void AddWeaponBar(Object& parent, UIManager& hud) {
     const auto panel = AddArea(parent, "BottomPanel");
     hud.panelBotton = panel.Group();
 
-    const auto row = AddArea(panel, "WeaponSlots").FitWidth().Height(PRIMARY_SIZE.y).Row(6).At(Align::Bottom, {0, HUD_MARGIN});
+    const auto row =
+        AddArea(panel, "WeaponSlots").FitWidth().Height(PRIMARY_SIZE.y).Row(6).At(Align::Bottom, {0, HUD_MARGIN});
     WeaponSlotsManager& bar = row.Add<WeaponSlotsManager>();
     bar.unselectBackgroundPrimary = WeaponSlotBackground(PRIMARY_SIZE, false);
     bar.selectBackgroundPrimary = WeaponSlotBackground(PRIMARY_SIZE, true);

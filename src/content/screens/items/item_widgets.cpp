@@ -111,7 +111,8 @@ Loot& AddLootWindow(Object& canvas, InventoryUI& inventory) {
     loot.slotPrefab = MakeAsset(Template{"LootSlot", MakeItemSlot});
     loot.weaponSlotPrefab = MakeAsset(Template{"LootWeaponSlot", MakeWeaponSlot});
 
-    const auto takeAll = AddButton(AddHeader(window, Pictogram::Crate, LOOT), "TakeAllButton", TAKE_ALL, ButtonKind::Primary);
+    const auto takeAll =
+        AddButton(AddHeader(window, Pictogram::Crate, LOOT), "TakeAllButton", TAKE_ALL, ButtonKind::Primary);
     takeAll.Size(170, HEADER_HEIGHT)->onClick.Subscribe(&loot, &Loot::TakeAll);
     loot.takeAllButton = takeAll;
     inventory.ItemInfoPanel->takeButton->GetObject().Get<ui::Button>()->onClick.Subscribe(&loot, &Loot::Take);
