@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/resources.h"
+#include "platform/core/scene_director.h"
+
+namespace kelmar::content {
+
+/// Metres along x and z, for the minimap.
+inline constexpr Vec2 SHELTER_SIZE{128, 128};
+/// The free face of a notice board, in metres. It is dark, for light letters.
+inline constexpr Vec2 NOTICE_BOARD_FACE{2.2f, 1.4f};
+
+struct ShelterCamp {
+    /// Where the survivor arrives, on the ground, and the heading there.
+    Vec3 arrival{0};
+    float heading = 0;
+    /// The middles of the two boards' faces, turned so that a `WorldText` on them reads from the camp.
+    Ref<Object> messageBoard, statisticsBoard;
+    /// Beside the message board, and inactive.
+    Ref<Object> colorSmoke;
+};
+
+ShelterCamp AddShelterCamp(SceneBuild& scene);
+
+/// Registers the camp's minimap picture.
+void AddShelterMap(Resources& resources);
+
+} // namespace kelmar::content
