@@ -28,14 +28,14 @@ Client::Client(ClientDrivers drivers) : world(drivers.clock, drivers.seed) {
     world.Scenes().Load(0);
 }
 
-void Client::ProvidePresentation(ClientDrivers& drivers) {
+void Client::ProvidePresentation(const ClientDrivers& drivers) {
     Fonts& fonts = world.Provide<Fonts>();
     Screen& screen = world.Provide<Screen>(drivers.screenSize);
     Input& input = world.Provide<Input>(world, screen);
     Window* window = drivers.window ? &world.Provide<Window>(world, screen, input, "KELMAR", *drivers.window) : nullptr;
     Renderer& renderer = world.Provide<Renderer>(world, screen, window);
     world.Provide<ui::UiSystem>(world, screen, input, fonts, &renderer);
-    world.Provide<SoundSystem>(world, std::move(drivers.soundCard));
+    world.Provide<SoundSystem>(world, drivers.usesSpeakers ? SoundCard::OpenSpeakers() : nullptr);
 }
 
 void Client::ProvideSimulation(const ClientDrivers& drivers) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/audio/sound_card.h"
 #include "platform/backend/backend_transport.h"
 #include "platform/core/build_settings.h"
 #include "platform/core/door.h"
@@ -28,8 +27,8 @@ struct ClientDrivers {
     PixelSize screenSize{1280, 720};
     /// Without one everything runs but drawing.
     std::optional<Window::Kind> window;
-    /// Null is silence.
-    std::unique_ptr<SoundCard> soundCard;
+    /// Without it, or without a sound card, the game is silent.
+    bool usesSpeakers = false;
     std::unique_ptr<BackendTransport> backend;
     std::unique_ptr<RelayTransport> relay;
 };
@@ -42,7 +41,7 @@ public:
     World& GetWorld() { return world; }
 
 private:
-    void ProvidePresentation(ClientDrivers& drivers);
+    void ProvidePresentation(const ClientDrivers& drivers);
     void ProvideSimulation(const ClientDrivers& drivers);
     void ProvideOnline(ClientDrivers& drivers);
 

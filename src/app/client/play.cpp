@@ -84,12 +84,12 @@ void Play(const PlayOptions& options) {
                           .device = Device::Detect(profile),
                           .settingsFile = profile / "settings.json",
                           .navigation = {.cacheFolder = options.dataFolder / "cache"},
-                          .window = Window::Kind::Desktop};
+                          .window = Window::Kind::Desktop,
+.usesSpeakers = true};
     if (options.server.empty())
         embedded = UseEmbedded(drivers, options);
     else
         UseServer(drivers, options);
-    drivers.soundCard = SoundCard::OpenSpeakers();
 
     Client client(std::move(drivers));
     RunLoop(client.GetWorld());

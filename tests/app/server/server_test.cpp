@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/server/server_process.h"
 #include "platform/core/build_settings.h"
 #include "platform/core/files.h"
 #include "services/backend/transports.h"
 #include "support/backend_player.h"
+#include "support/child_process.h"
 #include "support/test_backend.h"
 #include "support/test_world.h"
 
@@ -26,12 +26,6 @@ protected:
         return players.emplace_back(
             test.world, services::MakeHttpsBackendTransport("localhost", port, clientData.Path(), PATIENCE_SECONDS),
             BuildSettings::Read(Tables::BesideProgram()).titleId);
-    }
-
-    static void ExpectOneLineFailure(const ServerProcess::Exit& exit, std::string_view cause) {
-        EXPECT_EQ(exit.status, 1);
-        EXPECT_EQ(std::count(exit.output.begin(), exit.output.end(), '\n'), 1) << exit.output;
-        EXPECT_NE(exit.output.find(cause), std::string::npos) << exit.output;
     }
 
     TestWorld test;

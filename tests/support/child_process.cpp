@@ -1,4 +1,4 @@
-#include "app/server/server_process.h"
+#include "support/child_process.h"
 
 #include <csignal>
 #include <filesystem>
@@ -6,15 +6,19 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace kelmar {
 
-ServerProcess::ServerProcess(std::vector<std::string> arguments, const std::string& input) {
-    arguments.insert(arguments.begin(),
-                     std::filesystem::read_symlink("/proc/self/exe").replace_filename("kelmar-server"));
+std::string ChildProcess::Built(std::string_view program) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+}
+
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, const std::string& input) {
+    arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -23,20 +27,20 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments, const std::stri
     int out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || write(in[1], input.data(), input.size()) < 0 ||
         (child = fork()) < 0)
-        throw std::runtime_error("cannot start the server");
+        throw std::runtime_error("cannot start " + program);
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
         dup2(out[1], STDERR_FILENO);
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     for (const int end : {in[0], in[1], out[1]}) close(end);
     output = fdopen(out[0], "r");
 }
 
-ServerProcess::~ServerProcess() {
+ChildProcess::~ChildProcess() {
     if (child) {
         Signal(SIGKILL);
         Wait();
@@ -50,11 +54,11 @@ uint16_t ServerProcess::AwaitPort() {
     return 0;
 }
 
-void ServerProcess::Signal(int number) const {
+void ChildProcess::Signal(int number) const {
     if (child) kill(child, number);
 }
 
-ServerProcess::Exit ServerProcess::Wait() {
+ChildProcess::Exit ChildProcess::Wait() {
     Exit exit;
     for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) exit.output += line;
     int status = 0;
@@ -63,9 +67,15 @@ ServerProcess::Exit ServerProcess::Wait() {
     return exit;
 }
 
-std::string ServerProcess::ReadLine() {
+std::string ChildProcess::ReadLine() {
     char line[1024];
     return std::fgets(line, sizeof line, output) ? line : "";
+}
+
+void ExpectOneLineFailure(const ChildProcess::Exit& exit, std::string_view cause) {
+    EXPECT_GT(exit.status, 0);
+    EXPECT_EQ(std::count(exit.output.begin(), exit.output.end(), '\n'), 1) << exit.output;
+    EXPECT_NE(exit.output.find(cause), std::string::npos) << exit.output;
 }
 
 } // namespace kelmar
