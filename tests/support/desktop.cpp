@@ -13,7 +13,8 @@ constexpr int HEIGHT = 720;
 
 } // namespace
 
-Desktop::Desktop() : server("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}) {
+Desktop::Desktop()
+    : server("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}) {
     // Among its chatter it names the free display that it has taken.
     std::string line;
     do line = server.ReadLine();
@@ -38,6 +39,8 @@ void Desktop::Click(Vec2 pixel) const {
     Do({"mousemove", std::to_string(RoundToInt(pixel.x)), std::to_string(HEIGHT - RoundToInt(pixel.y)), "click", "1"});
 }
 
-void Desktop::FocusGameWindow() const { Do({"search", "--sync", "--onlyvisible", "--name", "KELMAR", "windowfocus", "--sync"}); }
+void Desktop::FocusGameWindow() const {
+    Do({"search", "--sync", "--onlyvisible", "--name", "KELMAR", "windowfocus", "--sync"});
+}
 
 } // namespace kelmar

@@ -34,6 +34,8 @@ bool PlayedGame::RunUntilScene(std::string_view name, double maxSeconds) {
     return RunUntil([&] { return scenes.ActiveName() == name && !scenes.CurrentLoad(); }, maxSeconds, LONG_FRAME);
 }
 
-void PlayedGame::SaveScreenshot(const std::string& name) { kelmar::SaveScreenshot(name, Use<Renderer>().CaptureFrame()); }
+void PlayedGame::SaveScreenshot(const std::string& name) {
+    kelmar::SaveScreenshot(name, Use<Renderer>().CaptureFrame());
+}
 
 } // namespace kelmar

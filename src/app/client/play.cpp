@@ -85,7 +85,7 @@ void Play(const PlayOptions& options) {
                           .settingsFile = profile / "settings.json",
                           .navigation = {.cacheFolder = options.dataFolder / "cache"},
                           .window = Window::Kind::Desktop,
-.usesSpeakers = true};
+                          .usesSpeakers = true};
     if (options.server.empty())
         embedded = UseEmbedded(drivers, options);
     else

@@ -19,7 +19,8 @@ struct WithDesktop {
 class RealWindow : public testing::Test, protected WithDesktop, protected TestWorld {
 protected:
     RealWindow() {
-        world.Provide<Renderer>(world, screen, &world.Provide<Window>(world, screen, input, "KELMAR", Window::Kind::Desktop));
+        world.Provide<Renderer>(world, screen,
+                                &world.Provide<Window>(world, screen, input, "KELMAR", Window::Kind::Desktop));
         ProvideUi(world);
         desktop.FocusGameWindow();
     }
