@@ -1,0 +1,71 @@
+#include "common/messages/global_messages.h"
+
+#include <gtest/gtest.h>
+
+#include "common/widgets/colors.h"
+#include "content/screens/scene_screens.h"
+#include "shelter/menu/shelter_menu_selector.h"
+#include "support/test_game.h"
+#include "support/ui_player.h"
+
+namespace kelmar {
+namespace {
+
+class Messages : public testing::Test, protected TestGame {
+protected:
+    Messages() {
+        TheWorld().Scenes().Define(0, {"Messages", 0, content::AddMessages});
+        TheWorld().Scenes().Load(0);
+        EXPECT_TRUE(RunUntilScene("Messages"));
+    }
+
+    UiPlayer player{TheWorld(), [this] { RunFrames(1); }};
+};
+
+TEST_F(Messages, ShowTheNewestPopUpForItsOwnFullTime) {
+    GlobalMessages::instance->DisplayMessageTopPopup("first", 3);
+    RunFor(1);
+    EXPECT_TRUE(player.Reads("first"));
+    GlobalMessages::instance->DisplayMessageTopPopup("second", 3);
+    RunFor(2.9);
+    EXPECT_EQ(player.ShownTexts(), std::vector<std::string>{"second"});
+    RunFor(0.5);
+    EXPECT_TRUE(player.ShownTexts().empty());
+}
+
+TEST_F(Messages, RefuseASecondQuestionUntilTheFirstIsAnswered) {
+    std::string answers;
+    const auto ask = [&](const std::string& question) {
+        GlobalMessages::instance->DisplayCustomButtonDialog(
+            question, {{"Yes", Color{}, [&answers, question] { answers += question; }}, {"No"}},
+            Colors::neutralBackground, 280, false);
+    };
+    ask("A");
+    ask("B");
+    EXPECT_EQ(player.ShownTexts(), (std::vector<std::string>{"A", "Yes", "No"}));
+    player.Press("Yes");
+    ask("C");
+    EXPECT_EQ(player.ShownTexts(), (std::vector<std::string>{"C", "Yes", "No"}));
+    player.Press("No");
+    EXPECT_EQ(answers, "A");
+    EXPECT_TRUE(player.ShownTexts().empty());
+}
+
+TEST_F(Messages, ReuseTheFirstOfTenLogLinesAndKeepOutOfTheShelterMenu) {
+    GlobalMessages& messages = *GlobalMessages::instance;
+    messages.DisplayInventoryLogMessage("0");
+    RunFor(1);
+    for (int line = 1; line <= 10; ++line) messages.DisplayInventoryLogMessage(std::to_string(line));
+    EXPECT_EQ(player.ShownTexts().size(), 10u);
+    EXPECT_EQ(player.ShownTexts().front(), "10");
+    RunFor(2.1);
+    EXPECT_EQ(player.ShownTexts().front(), "1");
+
+    RunFor(1);
+    ShelterMenuSelector::isShelterMenuOpen = true;
+    messages.DisplayInventoryLogMessage("hidden");
+    EXPECT_TRUE(player.ShownTexts().empty());
+}
+
+} // namespace
+} // namespace kelmar
