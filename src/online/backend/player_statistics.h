@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/record.h"
+
 namespace kelmar {
 
 /// A player's stored totals, or one game's counts.
@@ -21,6 +23,8 @@ struct PlayerStatistics {
     int safeReturns = 0;
     int maxHordeLevel01 = 0;
     int maxHordeLevel02 = 0;
+    KELMAR_FIELDS(playerExperience, shotsFired, enemiesHit, playersKilled, zombiesKilled, headShots, totalEncounters,
+                  safeReturns, maxHordeLevel01, maxHordeLevel02)
 };
 
 } // namespace kelmar
