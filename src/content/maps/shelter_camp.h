@@ -6,7 +6,7 @@
 namespace kelmar::content {
 
 /// Metres along x and z, for the minimap.
-inline constexpr Vec2 SHELTER_SIZE{128, 128};
+inline constexpr Vec2 SHELTER_SIZE{80, 80};
 /// The free face of a notice board, in metres. It is dark, for light letters.
 inline constexpr Vec2 NOTICE_BOARD_FACE{2.2f, 1.4f};
 
@@ -22,7 +22,7 @@ struct ShelterCamp {
 
 ShelterCamp AddShelterCamp(SceneBuild& scene);
 
-/// Registers the camp's minimap picture.
+/// Registers the camp's terrain and its minimap picture.
 void AddShelterMap(Resources& resources);
 
 } // namespace kelmar::content

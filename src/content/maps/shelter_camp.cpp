@@ -1,0 +1,25 @@
+#include "content/maps/shelter_camp.h"
+
+#include "content/effects/effects.h"
+#include "content/kit/palette.h"
+#include "content/maps/shelter_layout.h"
+#include "content/nature/trees.h"
+#include "platform/core/door.h"
+#include "platform/physics/collider.h"
+#include "zone/game/layers.h"
+#include "zone/game/tags.h"
+
+namespace kelmar::content {
+
+ShelterCamp AddShelterCamp(SceneBuild& scene) {
+    Object& root = scene.Add("Camp", {{camp::MIDDLE.x, 0, camp::MIDDLE.y}}).SetLayer(Layers::SHOOTABLE);
+    const Asset<TerrainData> ground = Load<TerrainData>(camp::TERRAIN);
+    Object& terrain = root.AddChild("Terrain", {Vec3{-1, 0, -1} * camp::TERRAIN_REACH}).SetTag(Tags::SAND);
+    terrain.Add<Terrain>(ground);
+    terrain.Add<HeightMapCollider>(ground->heights);
+    Object& smoke = AddSignalSmoke(root, {}, palette::AMBER, 7).SetActive(false);
+    return {root.WorldPlacement().Point(camp::ARRIVAL.Placed().position), camp::ARRIVAL.heading,
+            root.AddChild("Board", camp::MESSAGE_BOARD.Placed()), root.AddChild("Board", camp::STATISTICS_BOARD.Placed()), smoke};
+}
+
+} // namespace kelmar::content
