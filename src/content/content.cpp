@@ -1,6 +1,9 @@
 #include "content/content.h"
 
+#include "content/effects/effects.h"
 #include "content/items/items.h"
+#include "content/maps/shelter_camp.h"
+#include "content/nature/environment.h"
 #include "content/people/clips/controllers.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud/hud.h"
@@ -17,6 +20,9 @@ void AddContent(World& world) {
     AddHudResources(resources);
     AddLevelIcons(resources);
     AddControllers(resources);
+    AddNature(resources);
+    AddEffects(resources);
+    AddShelterMap(resources);
 
     AddScenes(world.Scenes());
 }

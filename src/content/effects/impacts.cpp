@@ -17,38 +17,88 @@ constexpr char SCRAP[] = "Effects/Meshes/Scrap";
 constexpr float MARK_SECONDS = 25;
 
 ParticleSettings Dust(Color color, int puffs, float size) {
-    return {.shape = Puff, .burst = puffs, .capacity = 6, .spread = 22, .speed = {0.8f, 3}, .lifetime = {0.5f, 0.9f},
-            .size = {size * 0.7f, size}, .growth = 3.2f, .spin = 60, .acceleration = {0, -0.6f, 0}, .drag = 4.5f,
-            .startColor = color.WithAlpha(0.8f), .endColor = color.WithAlpha(0)};
+    return {.shape = Puff,
+            .burst = puffs,
+            .capacity = 6,
+            .spread = 22,
+            .speed = {0.8f, 3},
+            .lifetime = {0.5f, 0.9f},
+            .size = {size * 0.7f, size},
+            .growth = 3.2f,
+            .spin = 60,
+            .acceleration = {0, -0.6f, 0},
+            .drag = 4.5f,
+            .startColor = color.WithAlpha(0.8f),
+            .endColor = color.WithAlpha(0)};
 }
 
 ParticleSettings Debris(const char* mesh, Color color, int pieces, float size) {
-    return {.shape = ParticleShape::Mesh, .mesh = Load<kelmar::Mesh>(mesh), .burst = pieces, .capacity = pieces,
-            .spread = 45, .speed = {1.8f, 4.5f}, .lifetime = {0.45f, 0.8f}, .size = {size * 0.5f, size}, .spin = 900,
-            .acceleration = FALLING, .startColor = color, .endColor = color};
+    return {.shape = ParticleShape::Mesh,
+            .mesh = Load<kelmar::Mesh>(mesh),
+            .burst = pieces,
+            .capacity = pieces,
+            .spread = 45,
+            .speed = {1.8f, 4.5f},
+            .lifetime = {0.45f, 0.8f},
+            .size = {size * 0.5f, size},
+            .spin = 900,
+            .acceleration = FALLING,
+            .startColor = color,
+            .endColor = color};
 }
 
 ParticleSettings Mark(Color color, float size) {
-    return {.shape = Decal, .burst = 1, .capacity = 3, .speed = {0}, .lifetime = {MARK_SECONDS},
-            .size = {size * 0.85f, size}, .startColor = color.WithAlpha(1), .endColor = color.WithAlpha(0.3f)};
+    return {.shape = Decal,
+            .burst = 1,
+            .capacity = 3,
+            .speed = {0},
+            .lifetime = {MARK_SECONDS},
+            .size = {size * 0.85f, size},
+            .startColor = color.WithAlpha(1),
+            .endColor = color.WithAlpha(0.3f)};
 }
 
 ParticleSettings Drops(Color color, int drops, float spread, float speed) {
-    return {.shape = Streak, .burst = drops, .capacity = drops, .spread = spread, .speed = {speed * 0.4f, speed},
-            .lifetime = {0.3f, 0.6f}, .size = {0.035f, 0.07f}, .acceleration = FALLING, .streakSeconds = 0.035f,
-            .startColor = color, .endColor = color.WithAlpha(0.5f)};
+    return {.shape = Streak,
+            .burst = drops,
+            .capacity = drops,
+            .spread = spread,
+            .speed = {speed * 0.4f, speed},
+            .lifetime = {0.3f, 0.6f},
+            .size = {0.035f, 0.07f},
+            .acceleration = FALLING,
+            .streakSeconds = 0.035f,
+            .startColor = color,
+            .endColor = color.WithAlpha(0.5f)};
 }
 
 ParticleSettings Sparks(int sparks, float spread, float speed, float seconds, float size) {
-    return {.shape = Streak, .glowing = true, .burst = sparks, .capacity = sparks, .spread = spread,
-            .speed = {speed * 0.35f, speed}, .lifetime = {seconds * 0.4f, seconds}, .size = {size * 0.6f, size},
-            .acceleration = FALLING, .drag = 1.5f, .streakSeconds = 0.03f, .startColor = {1, 0.9f, 0.55f},
+    return {.shape = Streak,
+            .glowing = true,
+            .burst = sparks,
+            .capacity = sparks,
+            .spread = spread,
+            .speed = {speed * 0.35f, speed},
+            .lifetime = {seconds * 0.4f, seconds},
+            .size = {size * 0.6f, size},
+            .acceleration = FALLING,
+            .drag = 1.5f,
+            .streakSeconds = 0.03f,
+            .startColor = {1, 0.9f, 0.55f},
             .endColor = {1, 0.4f, 0.05f, 0.4f}};
 }
 
 ParticleSettings Flash(float size, float seconds) {
-    return {.shape = Star, .glowing = true, .burst = 1, .capacity = 1, .speed = {0}, .lifetime = {seconds},
-            .size = {size}, .growth = 1.4f, .startColor = {1, 0.9f, 0.65f}, .endColor = {1, 0.6f, 0.2f, 0.2f}};
+    return {.shape = Star,
+            .glowing = true,
+            .burst = 1,
+            .capacity = 1,
+            .speed = {0},
+            .lifetime = {seconds},
+            .size = {size},
+            .growth = 1.4f,
+            .startColor = {1, 0.9f, 0.65f},
+            .endColor = {1, 0.6f, 0.2f, 0.2f}};
 }
 
 /// Dust, a hole, and what flies out of it. The hole is the first child.
@@ -118,14 +168,35 @@ void Plastic(Object& effect) {
 /// An explosion is turned any way at all, so everything flies in every direction and is lifted by acceleration alone.
 void Explosion(Object& effect, float size, Color smoke, int clods) {
     effect.Add<ParticleEmitter>(Flash(7 * size, 0.14f));
-    AddLayer(effect, {.shape = Puff, .burst = 9, .capacity = 9, .startArea = Vec3{0.4f}, .spread = 180,
-                      .speed = {3 * size, 7 * size}, .lifetime = {1.8f, 3.2f}, .size = {1.6f * size, 2.3f * size},
-                      .growth = 2.2f, .spin = 30, .acceleration = {0.4f, 4.5f * size, 0}, .drag = 3.2f,
-                      .startColor = smoke.WithAlpha(0.95f), .endColor = smoke.Shaded(2).WithAlpha(0), .fadeIn = 0.05f});
-    AddLayer(effect, {.shape = Puff, .glowing = true, .burst = 12, .capacity = 12, .spread = 180,
-                      .speed = {3 * size, 10 * size}, .lifetime = {0.3f, 0.6f}, .size = {1.3f * size, 2 * size},
-                      .growth = 1.6f, .spin = 90, .acceleration = {0, 22, 0}, .drag = 6,
-                      .startColor = {1, 0.6f, 0.18f, 0.95f}, .endColor = {0.8f, 0.14f, 0, 0}});
+    AddLayer(effect, {.shape = Puff,
+                      .burst = 9,
+                      .capacity = 9,
+                      .startArea = Vec3{0.4f},
+                      .spread = 180,
+                      .speed = {3 * size, 7 * size},
+                      .lifetime = {1.8f, 3.2f},
+                      .size = {1.6f * size, 2.3f * size},
+                      .growth = 2.2f,
+                      .spin = 30,
+                      .acceleration = {0.4f, 4.5f * size, 0},
+                      .drag = 3.2f,
+                      .startColor = smoke.WithAlpha(0.95f),
+                      .endColor = smoke.Shaded(2).WithAlpha(0),
+                      .fadeIn = 0.05f});
+    AddLayer(effect, {.shape = Puff,
+                      .glowing = true,
+                      .burst = 12,
+                      .capacity = 12,
+                      .spread = 180,
+                      .speed = {3 * size, 10 * size},
+                      .lifetime = {0.3f, 0.6f},
+                      .size = {1.3f * size, 2 * size},
+                      .growth = 1.6f,
+                      .spin = 90,
+                      .acceleration = {0, 22, 0},
+                      .drag = 6,
+                      .startColor = {1, 0.6f, 0.18f, 0.95f},
+                      .endColor = {0.8f, 0.14f, 0, 0}});
     AddLayer(effect, Sparks(44, 180, 24 * size, 0.9f, 0.12f));
     ParticleSettings earth = Debris(CHIP, MUD, clods, 0.2f);
     earth.spread = 180;
@@ -172,7 +243,8 @@ void AddImpacts(Resources& resources) {
 
 ObjectsPool& AddEffectPools(Object& object) {
     auto& pool = object.Add<ObjectsPool>();
-    for (const Impact& impact : IMPACTS) pool.pools.push_back({impact.tag, Load<Template>(PathOf(impact)), impact.copies});
+    for (const Impact& impact : IMPACTS)
+        pool.pools.push_back({impact.tag, Load<Template>(PathOf(impact)), impact.copies});
     return pool;
 }
 

@@ -19,7 +19,8 @@ ShelterCamp AddShelterCamp(SceneBuild& scene) {
     terrain.Add<HeightMapCollider>(ground->heights);
     Object& smoke = AddSignalSmoke(root, {}, palette::AMBER, 7).SetActive(false);
     return {root.WorldPlacement().Point(camp::ARRIVAL.Placed().position), camp::ARRIVAL.heading,
-            root.AddChild("Board", camp::MESSAGE_BOARD.Placed()), root.AddChild("Board", camp::STATISTICS_BOARD.Placed()), smoke};
+            root.AddChild("MessageBoard", camp::MESSAGE_BOARD.Placed()),
+            root.AddChild("StatisticsBoard", camp::STATISTICS_BOARD.Placed()), smoke};
 }
 
 } // namespace kelmar::content

@@ -37,8 +37,17 @@ inline constexpr Site RANGE{{20, -7}, 270, {7, 18}};
 inline constexpr Site GATE{{0, -18}, 0, {5, 0.3f}};
 
 /// Clockwise from the gate's left post to its right one.
-inline constexpr std::array<Vec2, 11> FENCE{{{-2.5f, -18}, {-13, -16.5f}, {-18, -9}, {-18, 8}, {-12, 18}, {8, 19.5f},
-                                             {18, 14}, {20, 1}, {31, -1}, {31, -13}, {12, -17}}};
+inline constexpr std::array<Vec2, 11> FENCE{{{-2.5f, -18},
+                                             {-13, -16.5f},
+                                             {-18, -9},
+                                             {-18, 8},
+                                             {-12, 18},
+                                             {8, 19.5f},
+                                             {18, 14},
+                                             {20, 1},
+                                             {31, -1},
+                                             {31, -13},
+                                             {12, -17}}};
 inline constexpr Vec2 FENCE_END{2.5f, -18};
 
 /// Metres beyond the fence; negative inside it.

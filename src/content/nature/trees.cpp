@@ -56,7 +56,8 @@ Shape Whorl(float radius, float height, int boughs, uint32_t seed) {
     for (int i = 0; i < boughs * 2; ++i) {
         const float reach = radius * (i % 2 == 0 ? random.Range(0.88f, 1.12f) : 0.62f);
         const float degrees = static_cast<float>(i) * 180 / static_cast<float>(boughs) + static_cast<float>(seed) * 37;
-        rim.push_back(Euler(0, degrees, 0) * Vec3{0, i % 2 == 0 ? random.Range(-0.1f, 0.03f) * height : height * 0.13f, reach});
+        rim.push_back(Euler(0, degrees, 0) *
+                      Vec3{0, i % 2 == 0 ? random.Range(-0.1f, 0.03f) * height : height * 0.13f, reach});
     }
     Shape whorl;
     const int tip = whorl.AddPoint(UP * height), hollow = whorl.AddPoint(UP * height * 0.25f);
@@ -92,9 +93,9 @@ Mesh Pine() {
     constexpr Color RED_BARK = Color::Hex(0x80583c);
     Model tree;
     AddTrunk(tree, {0.35f, 11.6f, 0.1f}, 0.24f, 0.09f, RED_BARK);
-    const std::initializer_list<Vec4> crowns{{0.35f, 12, 0.1f, 1.9f},    {1.7f, 10.3f, 0.6f, 1.8f},
+    const std::initializer_list<Vec4> crowns{{0.35f, 12, 0.1f, 1.9f},     {1.7f, 10.3f, 0.6f, 1.8f},
                                              {-1.4f, 9.7f, -0.7f, 1.85f}, {0.1f, 8.6f, 1.8f, 1.5f},
-                                             {0.8f, 10.9f, -1.5f, 1.5f}, {-1.3f, 7.2f, 0.7f, 1.1f}};
+                                             {0.8f, 10.9f, -1.5f, 1.5f},  {-1.3f, 7.2f, 0.7f, 1.1f}};
     for (const Vec4& crown : crowns) AddBranch(tree, {0.25f, crown.y - 1.5f, 0.07f}, Vec3(crown), 0.09f, RED_BARK);
     AddCrowns(tree, crowns, {1, 0.52f, 1}, 1.85f);
     return Baked(tree, 5, 12);
@@ -134,7 +135,7 @@ Mesh Birch() {
 
 Mesh Poplar() {
     Model tree;
-    AddTrunk(tree, UP * 5, 0.27f, 0.17f, Lerp(BARK, BIRCH, 0.25f));
+    AddTrunk(tree, UP * 5.0f, 0.27f, 0.17f, Lerp(BARK, BIRCH, 0.25f));
     AddCrowns(tree, {{0, 6, 0, 1.7f}, {0.15f, 10.6f, 0, 1.35f}, {-0.6f, 8, 0.5f, 1.15f}, {0.7f, 7.6f, -0.5f, 1.1f}},
               {1, 2.4f, 1}, 1.3f);
     return Baked(tree, 2, 13);
@@ -170,7 +171,8 @@ Mesh DeadTree() {
 
 Mesh Bush() {
     Model bush;
-    AddCrowns(bush, {{0, 0.6f, 0, 1}, {0.85f, 0.35f, 0.3f, 0.75f}, {-0.7f, 0.3f, -0.45f, 0.7f}, {-0.3f, 0.25f, 0.8f, 0.55f}},
+    AddCrowns(bush,
+              {{0, 0.6f, 0, 1}, {0.85f, 0.35f, 0.3f, 0.75f}, {-0.7f, 0.3f, -0.45f, 0.7f}, {-0.3f, 0.25f, 0.8f, 0.55f}},
               {1, 0.85f, 1}, 1);
     return Baked(bush, 0.2f, 1.5f);
 }

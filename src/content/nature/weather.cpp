@@ -21,16 +21,16 @@ struct Weather {
 
 /// In the order of `PresetName`.
 constexpr std::array<Weather, ENUM_COUNT<PresetName>> WEATHERS{{
-    {0x4a88cc, 0xd3e0e2, 0xffffff, 0xfff0d2, 0xfffcf2, 0.38f, 1, 36, 130, 1.05f},     // A fresh morning.
-    {0x5588b8, 0xf0d9ac, 0xfff0d4, 0xffdc9c, 0xffefd0, 0.42f, 1, 21, 245, 1.15f},     // A golden afternoon.
-    {0x8793a0, 0xc2c8c8, 0xd5d8da, 0xf2f2ec, 0xf0f4f6, 0.9f, 0.1f, 55, 200, 0.35f},   // High grey cloud.
-    {0x2f7fa6, 0xe4e8c4, 0xfdfbe8, 0xfff6c8, 0xfffde2, 0.2f, 0.85f, 58, 160, 1},      // Noon haze.
-    {0x1f5fc4, 0xa9cdf0, 0xffffff, 0xffffff, 0xffffff, 0.03f, 1, 68, 190, 1.2f},      // Cloudless summer.
-    {0x36465c, 0x9fae9f, 0x59636f, 0xffe9b4, 0xd6dcd2, 0.72f, 0.8f, 40, 280, 0.9f},   // Before a summer storm.
-    {0x4b4a8c, 0xf0a9a0, 0xffb9c0, 0xffb59a, 0xf2c6cc, 0.45f, 0.9f, 7, 290, 0.9f},    // A pink sunset.
-    {0x5d6f94, 0xf5ac5c, 0xffc98a, 0xffb050, 0xf8cc9c, 0.3f, 1, 9, 40, 1.25f},        // Sunrise.
-    {0x14264f, 0x5c7aa8, 0x7089b4, 0xb8ccf5, 0x9db2e2, 0.25f, 0, 30, 100, 0.3f},      // The blue hour.
-    {0x9dbbd6, 0xe9f0f5, 0xf7fafc, 0xf0f6ff, 0xdcebff, 0.55f, 0.55f, 14, 175, 0.7f},  // A frosty day.
+    {0x4a88cc, 0xd3e0e2, 0xffffff, 0xfff0d2, 0xfffcf2, 0.38f, 1, 36, 130, 1.05f},    // A fresh morning.
+    {0x5588b8, 0xf0d9ac, 0xfff0d4, 0xffdc9c, 0xffefd0, 0.42f, 1, 21, 245, 1.15f},    // A golden afternoon.
+    {0x8793a0, 0xc2c8c8, 0xd5d8da, 0xf2f2ec, 0xf0f4f6, 0.9f, 0.1f, 55, 200, 0.35f},  // High grey cloud.
+    {0x2f7fa6, 0xe4e8c4, 0xfdfbe8, 0xfff6c8, 0xfffde2, 0.2f, 0.85f, 58, 160, 1},     // Noon haze.
+    {0x1f5fc4, 0xa9cdf0, 0xffffff, 0xffffff, 0xffffff, 0.03f, 1, 68, 190, 1.2f},     // Cloudless summer.
+    {0x36465c, 0x9fae9f, 0x59636f, 0xffe9b4, 0xd6dcd2, 0.72f, 0.8f, 40, 280, 0.9f},  // Before a summer storm.
+    {0x4b4a8c, 0xf0a9a0, 0xffb9c0, 0xffb59a, 0xf2c6cc, 0.45f, 0.9f, 7, 290, 0.9f},   // A pink sunset.
+    {0x5d6f94, 0xf5ac5c, 0xffc98a, 0xffb050, 0xf8cc9c, 0.3f, 1, 9, 40, 1.25f},       // Sunrise.
+    {0x14264f, 0x5c7aa8, 0x7089b4, 0xb8ccf5, 0x9db2e2, 0.25f, 0, 30, 100, 0.3f},     // The blue hour.
+    {0x9dbbd6, 0xe9f0f5, 0xf7fafc, 0xf0f6ff, 0xdcebff, 0.55f, 0.55f, 14, 175, 0.7f}, // A frosty day.
 }};
 
 Flare FlareOf(Color sun) {
@@ -63,7 +63,8 @@ std::string PathOf(PresetName name) {
 
 void AddWeather(Resources& resources) {
     for (const PresetName name : EnumValues<PresetName>())
-        resources.Add<EnvironmentPreset>(PathOf(name), [name] { return PresetOf(WEATHERS[static_cast<size_t>(name)]); });
+        resources.Add<EnvironmentPreset>(PathOf(name),
+                                         [name] { return PresetOf(WEATHERS[static_cast<size_t>(name)]); });
 }
 
 Atmosphere AtmosphereOf(PresetName name, EnvironmentManager::FogPresetElement fog) {

@@ -70,7 +70,8 @@ Routine Door::SqueazeSound() {
 
 void Door::ActiveCarver() {
     carver.Stop();
-    if (const Ref<NavObstacle> obstacle = GetObject().GetInParents<NavObstacle>()) carver = StartRoutine(Carver(obstacle));
+    if (const Ref<NavObstacle> obstacle = GetObject().GetInParents<NavObstacle>())
+        carver = StartRoutine(Carver(obstacle));
 }
 
 Routine Door::Carver(Ref<NavObstacle> obstacle) {
