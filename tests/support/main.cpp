@@ -4,6 +4,13 @@
 
 #include "platform/core/log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded, so that the leak checker can tell its memory from ours.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     using kelmar::Log::Severity;
     testing::InitGoogleTest(&argc, argv);
