@@ -11,6 +11,8 @@ class GameEventManager;
 class HordeMode {
 public:
     static constexpr int MAX_TYPE = 6;
+    /// Far beyond any run, and low enough that no formula overflows on what a room claims.
+    static constexpr int LAST_FIRST_ROUND = 100'000;
 
     /// Its routines run on `matchEvents`, which owns it.
     HordeMode(GameEventManager& matchEvents, int firstRound)

@@ -33,12 +33,12 @@ private:
     bool Holds(int actorNumber, int refNumber) const;
     void FreeAbandoned();
 
-    void RPC_InitContainer(const std::string& itemsInContainer, int refNumber) const;
+    void RPC_InitContainer(const std::string& itemsInContainer, int refNumber);
     void RPC_UseContainer(int refNumber, const MessageInfo& info);
     void RPC_CloseContainer(const std::string& itemsInContainer, int refNumber, const MessageInfo& info);
     void RPC_DestroyContainer(int refNumber);
-    void RPC_ActivateCarAlarm(int refNumber) const;
-    void RPC_StartCarAlarm(int refNumber) const;
+    void RPC_ActivateCarAlarm(int refNumber);
+    void RPC_StartCarAlarm(int refNumber);
 
     Ref<NetworkView> PV;
     /// Actor numbers, by reference number.
