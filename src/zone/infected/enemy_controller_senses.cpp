@@ -77,7 +77,7 @@ void EnemyController::PlayVoice(const std::vector<Asset<SoundClip>>& clips, floa
     if (clips.empty()) return;
     const Asset<SoundClip>& clip = GetWorld().Random().Pick(clips);
     AudioManager::instance->PlayEnemySFX(clip, volume);
-    soundTimer = clip->Seconds() + Random::Range(minPause, maxPause);
+    soundTimer = clip->length + Random::Range(minPause, maxPause);
 }
 
 } // namespace kelmar

@@ -4,7 +4,6 @@
 #include "platform/core/door.h"
 #include "platform/relay/relay_client.h"
 #include "survivor/ragdoll/ragdoll.h"
-#include "survivor/ragdoll/ragdoll_setup.h"
 #include "zone/game/game_event_manager.h"
 #include "zone/game/game_manager.h"
 #include "zone/horde/horde_mode.h"
