@@ -1,13 +1,67 @@
+#include "common/audio/audio_manager.h"
+#include "content/avatar/avatar.h"
+#include "content/maps/maps.h"
+#include "content/nature/environment.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/hud/hud.h"
+#include "content/zone/placing.h"
+#include "content/zone/zone.h"
+#include "zone/loot/item_loot_manager.h"
+#include "zone/loot/item_loot_sync.h"
+#include "zone/world/water_zone.h"
 
 namespace kelmar::content {
+namespace {
+
+void AddLootManager(Object& object) {
+    object.Add<NetworkView>();
+    object.Add<ItemLootSync>();
+    ItemLootManager& manager = object.Add<ItemLootManager>();
+    const AirDropTables& tables = *LoadAirDropTables();
+    manager.expeditionAirDropLT = tables.expeditionAirDropLT;
+    manager.hordePrimaryWeaponLT = tables.hordePrimaryWeaponLT;
+    manager.hordeSecondaryWeaponLT = tables.hordeSecondaryWeaponLT;
+    manager.hordeKnivesLT = tables.hordeKnivesLT;
+    manager.hordeAmmoLT = tables.hordeAmmoLT;
+    manager.hordeMedicalLT = tables.hordeMedicalLT;
+}
+
+void NumberContainers(const Object& map) {
+    int number = 0;
+    for (const Ref<Lootable>& container : map.GetAllInChildren<Lootable>()) container->refNumber = ++number;
+}
+
+void AddSurvivor(Object& object, const Object& map) {
+    PlayerRespawn& respawn = AddPlayerRespawn(object);
+    for (const Ref<RespawnPlace>& place : map.GetAllInChildren<RespawnPlace>())
+        AddRespawnPoint(respawn, place->list, place->GetObject().Position(),
+                        EulerAngles(place->GetObject().Rotation()).y);
+}
+
+} // namespace
+
+void BuildZoneScene(SceneBuild& scene, const ZoneMap& map) {
+    const Ref<AudioManager> sounds = AddSceneServices(scene);
+    AddEnvironment(scene);
+    const Ref<Object> root = scene.Add("Map");
+    scene.Then([root, build = map.build](SceneBuild& next) { build(next, *root); });
+    scene.Then([size = map.size](SceneBuild& next) { AddHud(next, size); });
+    scene.Then([root, sounds](SceneBuild& next) {
+        sounds->waterZone = root->GetInChildren<WaterZone>();
+        NumberContainers(*root);
+        AddGameDriver(next);
+        AddInfectedSpawner(next.Add("EnemyRespawnManager"));
+        AddLootManager(next.Add("ItemLootManager"));
+        AddSurvivor(next.Add("PlayerRespawn"), *root);
+    });
+}
 
 void BuildExpeditionScene(SceneBuild& scene) {
-    AddSceneServices(scene);
+    BuildZoneScene(scene, HolyValley());
 }
 
 void BuildHordeScene(SceneBuild& scene) {
-    AddSceneServices(scene);
+    BuildZoneScene(scene, AbandonedFactory());
 }
 
 } // namespace kelmar::content

@@ -45,6 +45,9 @@ struct CarSetup {
 
 CarContainer& MakeCar(Object& car, const CarSetup& setup);
 
+/// What the player aims at to open the container on `object`: `box`, in that object's space, and a little more.
+void AddContainerTarget(Object& object, const Bounds& box, Quat rotation = {});
+
 /// An extraction point on level ground, with its green smoke and a ring of lamps.
 Object& AddExit(Object& parent, Vec3 position, float radius = 5);
 
@@ -66,6 +69,11 @@ void AddAirDropPoint(Object& parent, Vec3 position);
 void AddRadiationPath(Object& parent, const std::array<Vec3, 3>& starts, Vec3 end);
 
 inline constexpr int RESPAWN_LISTS = 8;
+
+/// Marks where a survivor can arrive; the scene hands it to its `PlayerRespawn`.
+struct RespawnPlace final : Component {
+    int list = 0;
+};
 
 /// `position` is on the ground. Every list from 0 to 7 needs a point; a lone player starts at the first of list 0.
 void AddRespawnPoint(Object& parent, int list, Vec3 position, float heading);

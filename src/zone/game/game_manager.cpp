@@ -50,7 +50,7 @@ void GameManager::OnFirstFrame() {
     if (minimap) minimap->Init();
     if (GlobalSettings::isShelter) {
         const Ref<GameSummary> summary = Find<GameSummary>();
-        if (!GlobalSettings::instance->Multiplayer->IsConnectionLost() && summary) summary->Init();
+        if (!GlobalSettings::instance->Multiplayer->IsConnectionLost() && summary) summary->DelayInit();
         isGameSetup = true;
     } else {
         Log::Info("GAME MODE: {}", EnumName(GlobalSettings::instance->GameMode->mode));
