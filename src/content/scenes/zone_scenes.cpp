@@ -1,4 +1,3 @@
-#include "common/audio/audio_manager.h"
 #include "content/avatar/avatar.h"
 #include "content/maps/maps.h"
 #include "content/nature/environment.h"
@@ -8,7 +7,6 @@
 #include "content/zone/zone.h"
 #include "zone/loot/item_loot_manager.h"
 #include "zone/loot/item_loot_sync.h"
-#include "zone/world/water_zone.h"
 
 namespace kelmar::content {
 namespace {
@@ -41,13 +39,12 @@ void AddSurvivor(Object& object, const Object& map) {
 } // namespace
 
 void BuildZoneScene(SceneBuild& scene, const ZoneMap& map) {
-    const Ref<AudioManager> sounds = AddSceneServices(scene);
+    AddSceneServices(scene);
     AddEnvironment(scene);
     const Ref<Object> root = scene.Add("Map");
     scene.Then([root, build = map.build](SceneBuild& next) { build(next, *root); });
     scene.Then([size = map.size](SceneBuild& next) { AddHud(next, size); });
-    scene.Then([root, sounds](SceneBuild& next) {
-        sounds->waterZone = root->GetInChildren<WaterZone>();
+    scene.Then([root](SceneBuild& next) {
         NumberContainers(*root);
         AddGameDriver(next);
         AddInfectedSpawner(next.Add("EnemyRespawnManager"));

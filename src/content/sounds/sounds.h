@@ -14,7 +14,7 @@ namespace kelmar::content {
 /// Registers every clip under "Sounds/". The look-ups below need it; none of them makes any samples.
 void AddSounds(Resources& resources);
 
-/// Makes `object` a scene's sound service, with its sources and tables. A zone with a river then sets `waterZone`.
+/// Makes `object` a scene's sound service, with its sources and tables.
 AudioManager& AddSoundService(Object& object);
 
 /// Weapons of one class sound alike.

@@ -12,6 +12,7 @@ constexpr float RIVER_VOLUME = 0.25f;
 } // namespace
 
 void WaterZone::OnFirstFrame() {
+    AudioManager::instance->waterZone = this;
     AudioManager::instance->SetWaterClip(AudioManager::SMALL_RIVER_01);
     audibleDistance = AUDIBLE_SEGMENT_LENGTHS * CalculateMaxSegmentDistance(riverSegments);
 }
