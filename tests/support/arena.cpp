@@ -32,7 +32,8 @@ void AddContainers(Object& root) {
         } else {
             const ContainerSlot lid{prop.AddChild("Lid"), ContainerSlot::Movement::ROTATION, {-100, 0, 0}};
             const ContainerSlot drawer{prop.AddChild("Drawer"), ContainerSlot::Movement::POSITION, {0, 0, 0.3f}};
-            MakeContainer(prop, {.kind = LootKind::Workshop, .box = box, .slots = {lid, drawer}, .vanishes = i % 4 == 0});
+            MakeContainer(prop,
+                          {.kind = LootKind::Workshop, .box = box, .slots = {lid, drawer}, .vanishes = i % 4 == 0});
         }
     }
 }

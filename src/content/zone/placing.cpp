@@ -46,7 +46,9 @@ void AddExitLook(Object& exit, float radius) {
     }
     model.Add(Cylinder(0.17f, 0.6f, 8, 0.02f).At(0, -0.2f, 0), palette::OLIVE);
     model.InSubMesh(1, [&] { model.Add(Cylinder(0.175f, 0.08f, 8).At(0, 0.24f, 0), palette::SIGNAL_GREEN); });
-    exit.AddChild("Lamps").Add<MeshRenderer>(MakeAsset(model.Bake())).SetMaterials({BuildingMaterial(), GlowMaterial()});
+    exit.AddChild("Lamps")
+        .Add<MeshRenderer>(MakeAsset(model.Bake()))
+        .SetMaterials({BuildingMaterial(), GlowMaterial()});
     AddSignalSmoke(exit, UP * 0.4f, palette::SIGNAL_GREEN, EXIT_SMOKE_HEIGHT);
 }
 

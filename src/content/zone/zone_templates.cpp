@@ -41,7 +41,10 @@ void BuildAirDropCrate(Object& root) {
     DynamicContainer& container = MakeCrate(root, look, DynamicLoot::DropType::airDrop, WorldSounds::SUPPLY_CASE_OPEN);
     container.openTimer = AIR_DROP_OPEN_SECONDS;
     AddContainerTarget(container.GetObject(), look.box);
-    root.AddChild("Solid").SetTag(Tags::WOOD).SetLayer(Layers::SHOOTABLE).Add<BoxCollider>(look.box.Size(), look.box.Center());
+    root.AddChild("Solid")
+        .SetTag(Tags::WOOD)
+        .SetLayer(Layers::SHOOTABLE)
+        .Add<BoxCollider>(look.box.Size(), look.box.Center());
 }
 
 void BuildPlayerDropCrate(Object& root) {

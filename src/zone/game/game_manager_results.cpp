@@ -71,7 +71,8 @@ void GameManager::SubmitGameSummaryHorde() const {
     const HordeMode& horde = *events->hordeMode;
 
     PlayerStatistics& game = newPlayerStatistics;
-    const int forRounds = std::clamp((horde.round - horde.initialRound) * XP_PER_HORDE_ROUND, 0, MAX_XP_FOR_HORDE_ROUNDS);
+    const int forRounds =
+        std::clamp((horde.round - horde.initialRound) * XP_PER_HORDE_ROUND, 0, MAX_XP_FOR_HORDE_ROUNDS);
     game.playerExperience += std::min(game.zombiesKilled + forRounds + XP_PER_HORDE_GAME, MAX_XP_FOR_HORDE_GAME);
     game.totalEncounters = 0;
 

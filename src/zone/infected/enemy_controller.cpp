@@ -154,15 +154,16 @@ bool EnemyController::Chase() {
     speed.Toward(nav->RemainingDistance() <= nav->stoppingDistance ? 0 : enemy->chaseSpeed, CHASE_EASING);
     PlayChaseVoice();
 
-    const bool inRange =
-        targetPlayer && Distance(GetObject().Position(), targetPlayer->Position()) < nav->stoppingDistance * ATTACK_RANGE;
+    const bool inRange = targetPlayer && Distance(GetObject().Position(), targetPlayer->Position()) <
+                                             nav->stoppingDistance * ATTACK_RANGE;
     if (inRange) Attack();
     return inRange;
 }
 
 void EnemyController::Attack() {
     Object& body = GetObject();
-    body.SetRotation(Slerp(body.Rotation(), LookRotation(Horizontal(targetPlayer->Position() - body.Position())), ATTACK_TURN));
+    body.SetRotation(
+        Slerp(body.Rotation(), LookRotation(Horizontal(targetPlayer->Position() - body.Position())), ATTACK_TURN));
     timer += Time::Delta();
     if (timer < enemy->timeBetweenAttacks) return;
     timer = 0;

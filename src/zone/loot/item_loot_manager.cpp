@@ -81,11 +81,12 @@ Ref<Object> ItemLootManager::GetAirDropPoint() const {
 
 bool ItemLootManager::IsAirDropPointAvailable(const Object& airDropPoint) {
     const Vec3 point = airDropPoint.Position();
-    return std::ranges::none_of(Use<Physics>().OverlapSphere(point, AIR_DROP_CLEARANCE), [&](const Ref<Collider>& near) {
-        const std::string& tag = near->Tag();
-        return (tag == Tags::ITEM_LOOT || tag == Tags::ENEMY_BODY_COLLIDER || tag == Tags::PLAYER) &&
-               std::abs(near->GetObject().Position().y - point.y) < AIR_DROP_COLUMN;
-    });
+    return std::ranges::none_of(
+        Use<Physics>().OverlapSphere(point, AIR_DROP_CLEARANCE), [&](const Ref<Collider>& near) {
+            const std::string& tag = near->Tag();
+            return (tag == Tags::ITEM_LOOT || tag == Tags::ENEMY_BODY_COLLIDER || tag == Tags::PLAYER) &&
+                   std::abs(near->GetObject().Position().y - point.y) < AIR_DROP_COLUMN;
+        });
 }
 
 void ItemLootManager::PlaceAirDrop() {
