@@ -4,6 +4,7 @@
 #include "content/kit/model.h"
 #include "content/nature/environment.h"
 #include "platform/core/door.h"
+#include "platform/core/enum_names.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "zone/game/exit_encounter.h"
