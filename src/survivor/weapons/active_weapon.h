@@ -19,6 +19,7 @@ class NetworkView;
 class PlayerAnimator;
 class PlayerController;
 class Rig;
+class UIManager;
 class WeaponShooting;
 class WeaponSlotsManager;
 
@@ -140,16 +141,20 @@ private:
     // In active_weapon.cpp.
     void InitSlots();
     Ref<WeaponShooting> WeaponInSlot(int slotIndex) const;
-    int FreeSlotFor(Weapon::WeaponType type, bool dropWeaponAllowed);
+    int MakeRoom(WeaponShooting& replaced, bool dropWeaponAllowed);
     void InstantiateWeapon(const Asset<Weapon>& weapon);
+    void SetUpRecoil();
     void InstantiatePickableWeapon(const WeaponShooting& weapon);
-    void Equip(int slotIndex);
-    void Unequip();
-    void EndWeaponChange();
-    void WeaponToBack();
-    void WeapontoHands();
 
     // In active_weapon_holding.cpp.
+    void BeginWeaponChange(int slotIndex, const char* sound, const char* trigger);
+    Routine AwaitWeaponChange(float seconds);
+    void EndWeaponChange();
+    void FreeHands();
+    void Equip(int slotIndex);
+    void Unequip();
+    void WeaponToBack();
+    void WeapontoHands();
     void SetGripPos();
     void ActivateWeaponState();
     void SetRifleState();
@@ -162,7 +167,6 @@ private:
     void Relay_SendEquiped();
     void Relay_SendUnequiped();
     void OnPlayerPropertiesUpdate(const RoomPlayer& player, const Properties& changed);
-    void ShowOwnersWeapon(const Properties& properties);
 
     // In active_weapon_reload.cpp.
     bool CanReload() const;
@@ -183,6 +187,7 @@ private:
     void UpdateShotsCount();
 
     // In active_weapon_strikes.cpp.
+    bool HoldsKnife() const;
     void MeleeContactAnimatorEvent();
     void StrikeNearestBody();
     Routine EndMeleeCoroutine();
@@ -190,23 +195,26 @@ private:
     bool SelectNextThrowableObjectAvailable();
     void ThrowEndAnimatorEvent();
     Routine EndThrowCoroutine();
-    Routine RaiseMeleeLayer(float weight, float rate);
-    Routine LowerMeleeLayer();
+    Routine FadeMeleeLayer(float target, float rate);
     void SetSupportHandWeight(float weight);
 
     Ref<NetworkView> PV;
     Ref<PlayerController> PC;
     Ref<AvatarSetup> avatar;
     Ref<Constraint> rightHandConstraint;
-    /// Both are empty on a remote copy.
+    /// These three are empty on a remote copy.
+    Ref<UIManager> hud;
     Ref<kelmar::WeaponSlotsManager> WeaponSlotsManager;
     std::array<Ref<Object>, 4> weaponSlots;
 
     /// The copy of the magazine in the left hand.
     Ref<Object> magazineHand;
     RoutineHandle boltActionRoutine;
-    /// A swap or holster that finds this changed after its wait has been called off.
+    /// While `isHolstering`: the slot whose weapon is being drawn, or none for a weapon that is put away.
+    int slotToDraw = 0;
+    // A routine that finds its number out of date has been overtaken.
     int weaponChangeNumber = 0;
+    int meleeFadeNumber = 0;
     size_t selectedThrowableIndex = 0;
 };
 

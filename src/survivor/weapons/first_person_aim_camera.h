@@ -21,6 +21,8 @@ public:
 
     void OnLateFrame() override;
 
+    /// How tightly it follows the eye's mark; from 50 on it does not trail at all.
+    float speed = 10;
     /// Two marks that move with the hand anchor.
     Ref<Object> eyeAimTransform, rearSightTransform;
 };

@@ -97,6 +97,7 @@ public:
     std::vector<Bullet> bullets;
 
 private:
+    void FindMovingParts();
     void InitShotMode();
     Routine Burst(int amount);
     void FireBullet();
