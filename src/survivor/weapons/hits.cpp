@@ -2,7 +2,6 @@
 
 #include "platform/physics/collider.h"
 #include "survivor/effects/objects_pool.h"
-#include "survivor/effects/particle_effects.h"
 #include "survivor/player/damageable.h"
 #include "zone/game/game_manager.h"
 #include "zone/game/tags.h"
@@ -23,8 +22,7 @@ void Wound(const Collider& limb, float damage, Vec3 direction, bool isHeadshot, 
 }
 
 void ShowOwnEffect(Vec3 point, Vec3 normal, const std::string& effect) {
-    const Ref<ObjectsPool> pool = GameManager::instance->Pool;
-    if (pool && pool->ParticleEffects) pool->ParticleEffects->SetParticles(point, normal, effect, true);
+    GameManager::instance->Pool->ParticleEffects.SetParticles(point, normal, effect, true);
 }
 
 } // namespace kelmar
