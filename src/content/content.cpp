@@ -9,6 +9,7 @@
 #include "content/screens/hud/hud.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/level_icons.h"
+#include "content/weapons/weapons.h"
 #include "platform/core/world.h"
 
 namespace kelmar::content {
@@ -17,6 +18,7 @@ void AddContent(World& world) {
     Resources& resources = world.GetResources();
     AddSounds(resources);
     AddItems(resources);
+    AddWeapons(resources);
     AddHudResources(resources);
     AddLevelIcons(resources);
     AddControllers(resources);

@@ -43,7 +43,8 @@ constexpr Vec3 LANDMINE_SIZE{0.5f, 0.2f, 0.5f};
 
 Casing CasingOf(AmmoType ammo) {
     if (ammo == AmmoType::gauge12) return Casing::Shell;
-    return ammo == AmmoType::mm9 || ammo == AmmoType::acp45 || ammo == AmmoType::acp380 ? Casing::Pistol : Casing::Rifle;
+    return ammo == AmmoType::mm9 || ammo == AmmoType::acp45 || ammo == AmmoType::acp380 ? Casing::Pistol
+                                                                                        : Casing::Rifle;
 }
 
 void BuildWeapon(Object& root, const std::string& name) {

@@ -35,7 +35,9 @@ void Landmine::Init(float throwValue) {
     Throw(throwValue);
 }
 
-void Landmine::Throw(float throwValue) { ThrowableObject::Throw(throwValue * DROP_SHARE); }
+void Landmine::Throw(float throwValue) {
+    ThrowableObject::Throw(throwValue * DROP_SHARE);
+}
 
 void Landmine::SetDetectionPhysics() {
     GetObject().Get<BoxCollider>()->SetTrigger(true);
@@ -58,7 +60,9 @@ void Landmine::Detonation() {
     DestroyObject();
 }
 
-void Landmine::DelayDetonation() { StartRoutine(DelayDetonationCoroutine()); }
+void Landmine::DelayDetonation() {
+    StartRoutine(DelayDetonationCoroutine());
+}
 
 Routine Landmine::DelayDetonationCoroutine() {
     co_await Seconds(CHAIN_DELAY);

@@ -24,9 +24,13 @@ constexpr float GRAZE_DAMAGE = 5;
 
 } // namespace
 
-void ThrowableObject::OnCreate() { PV = GetObject().Get<NetworkView>(); }
+void ThrowableObject::OnCreate() {
+    PV = GetObject().Get<NetworkView>();
+}
 
-bool ThrowableObject::IsOwnedLocally() const { return !GlobalSettings::isMultiplayer || PV->IsMine(); }
+bool ThrowableObject::IsOwnedLocally() const {
+    return !GlobalSettings::isMultiplayer || PV->IsMine();
+}
 
 void ThrowableObject::Throw(float throwValue) {
     // Read first: one that cannot turn is set upright, and would forget the way that it was thrown.

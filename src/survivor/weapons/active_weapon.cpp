@@ -87,9 +87,13 @@ void ActiveWeapon::OnFirstFrame() {
     StartRoutine(avatar->DelayEquipBufferLoot());
 }
 
-bool ActiveWeapon::IsLocal() const { return PC->IsLocal(); }
+bool ActiveWeapon::IsLocal() const {
+    return PC->IsLocal();
+}
 
-PlayerAnimator& ActiveWeapon::BodyAnimator() const { return *avatar->PlayerAnimator; }
+PlayerAnimator& ActiveWeapon::BodyAnimator() const {
+    return *avatar->PlayerAnimator;
+}
 
 void ActiveWeapon::PickAndEquip(const Asset<Weapon>& weapon, int ammoInside, bool dropWeaponAllowed) {
     int slot = WeaponSlotsManager->GetEmptySlot(weapon->weaponType);
@@ -195,9 +199,13 @@ Ref<WeaponShooting> ActiveWeapon::WeaponInSlot(int slotIndex) const {
     return slotIndex >= 0 && slotIndex < std::ssize(weaponSlots) ? WeaponOn(weaponSlots[slotIndex]) : nullptr;
 }
 
-bool ActiveWeapon::HaveWeaponOnHands() const { return static_cast<bool>(WeaponOn(activeWeaponParent)); }
+bool ActiveWeapon::HaveWeaponOnHands() const {
+    return static_cast<bool>(WeaponOn(activeWeaponParent));
+}
 
-bool ActiveWeapon::IsSlotFilled(int slotIndex) const { return static_cast<bool>(WeaponInSlot(slotIndex)); }
+bool ActiveWeapon::IsSlotFilled(int slotIndex) const {
+    return static_cast<bool>(WeaponInSlot(slotIndex));
+}
 
 std::vector<Ref<WeaponShooting>> ActiveWeapon::ExportWeaponsInfo() const {
     std::vector<Ref<WeaponShooting>> carried;

@@ -133,20 +133,20 @@ void ActiveWeapon::SetGripPos() {
 void ActiveWeapon::ActivateWeaponState() {
     rightHandConstraint->SetWeight(activeWeapon->IsKnife() ? 1 : 0);
     switch (activeWeapon->weapon->weaponType) {
-    case Weapon::WeaponType::Rifle:
-    case Weapon::WeaponType::Shotgun:
-        SetRifleState();
-        SetTransformValues(weaponPoseUp->GetObject(), riflePoseUp);
-        break;
-    case Weapon::WeaponType::Pistol:
-        SetPistolState();
-        SetTransformValues(weaponPoseUp->GetObject(), pistolPoseUp);
-        break;
-    case Weapon::WeaponType::Knife:
-        handIK->SetWeight(0);
-        SetKnifeState();
-        avatar->WeaponAiming->Reset();
-        break;
+        case Weapon::WeaponType::Rifle:
+        case Weapon::WeaponType::Shotgun:
+            SetRifleState();
+            SetTransformValues(weaponPoseUp->GetObject(), riflePoseUp);
+            break;
+        case Weapon::WeaponType::Pistol:
+            SetPistolState();
+            SetTransformValues(weaponPoseUp->GetObject(), pistolPoseUp);
+            break;
+        case Weapon::WeaponType::Knife:
+            handIK->SetWeight(0);
+            SetKnifeState();
+            avatar->WeaponAiming->Reset();
+            break;
     }
 }
 

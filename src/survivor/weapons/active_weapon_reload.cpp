@@ -113,7 +113,9 @@ void ActiveWeapon::ReturnMagazine() {
     if (activeWeapon && activeWeapon->magazine) activeWeapon->magazine->SetActive(true);
 }
 
-void ActiveWeapon::PullBolt() { activeWeapon->PlayBoltPullSound(); }
+void ActiveWeapon::PullBolt() {
+    activeWeapon->PlayBoltPullSound();
+}
 
 void ActiveWeapon::ReloadedMagazine() {
     isReloading = false;
@@ -141,7 +143,9 @@ void ActiveWeapon::PlayBoltActionAnimation() {
     activeWeapon->PlayBoltAnimation();
 }
 
-void ActiveWeapon::BoltActionCompleted() { activeWeapon->isBolting = false; }
+void ActiveWeapon::BoltActionCompleted() {
+    activeWeapon->isBolting = false;
+}
 
 void ActiveWeapon::EndBoltAction() {
     if (!activeWeapon || !activeWeapon->isBolting) return;
@@ -150,6 +154,8 @@ void ActiveWeapon::EndBoltAction() {
     BoltActionCompleted();
 }
 
-void ActiveWeapon::UpdateShotsCount() { ++GameManager::newPlayerStatistics.shotsFired; }
+void ActiveWeapon::UpdateShotsCount() {
+    ++GameManager::newPlayerStatistics.shotsFired;
+}
 
 } // namespace kelmar

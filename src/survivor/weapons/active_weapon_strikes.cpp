@@ -76,7 +76,9 @@ Routine ActiveWeapon::StartMeleeCoroutine(int animationNum) {
     if (IsLocal()) PC->PlayerStats->ConsumeStamina(STRIKE_STAMINA);
 }
 
-bool ActiveWeapon::HoldsKnife() const { return active && activeWeapon->IsKnife(); }
+bool ActiveWeapon::HoldsKnife() const {
+    return active && activeWeapon->IsKnife();
+}
 
 void ActiveWeapon::MeleeContactAnimatorEvent() {
     StartRoutine(EndMeleeCoroutine());
@@ -142,7 +144,9 @@ Routine ActiveWeapon::StartThrowCoroutine() {
     co_await FadeMeleeLayer(weight, SLOW_FADE);
 }
 
-void ActiveWeapon::ThrowEndAnimatorEvent() { StartRoutine(EndThrowCoroutine()); }
+void ActiveWeapon::ThrowEndAnimatorEvent() {
+    StartRoutine(EndThrowCoroutine());
+}
 
 Routine ActiveWeapon::EndThrowCoroutine() {
     if (!isMeleeAttacking) co_await FadeMeleeLayer(0, SLOW_FADE);

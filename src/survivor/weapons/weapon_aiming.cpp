@@ -115,7 +115,9 @@ bool WeaponAiming::IsFirePressed() const {
     return PC->InputController.IsFire1Press || PC->InputController.IsFire2Press;
 }
 
-void WeaponAiming::Relay_Aiming() { MoveAimLayer(); }
+void WeaponAiming::Relay_Aiming() {
+    MoveAimLayer();
+}
 
 void WeaponAiming::MoveAimLayer() {
     aimLayer->SetWeight(aimLayer->Weight() + (isAiming && !hands->isReloading ? aimSpeed : -aimSpeed));

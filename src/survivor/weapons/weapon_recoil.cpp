@@ -22,7 +22,9 @@ void WeaponRecoil::SetStabilityValue(int poseIndex) {
     if (poseIndex == PlayerAnimator::POSE_PRONE) stabilityMultiplier = proneStatiblityValue;
 }
 
-void WeaponRecoil::Reset() { index = static_cast<size_t>(Random::Range(0, static_cast<int>(recoilPattern.size()))); }
+void WeaponRecoil::Reset() {
+    index = static_cast<size_t>(Random::Range(0, static_cast<int>(recoilPattern.size())));
+}
 
 Vec2 WeaponRecoil::GetRecoil() {
     if (cameraShake) cameraShake->GenerateImpulse(CameraController::thirdPersonCameraTransform->Forward());
@@ -32,6 +34,8 @@ Vec2 WeaponRecoil::GetRecoil() {
     return recoilPattern[index] * stabilityMultiplier;
 }
 
-void WeaponRecoil::Relay_Recoil() { rigController->Play("recoil_" + weaponName, RECOIL_LAYER); }
+void WeaponRecoil::Relay_Recoil() {
+    rigController->Play("recoil_" + weaponName, RECOIL_LAYER);
+}
 
 } // namespace kelmar

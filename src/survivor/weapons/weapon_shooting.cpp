@@ -38,7 +38,9 @@ Ref<ParticleEmitter> EffectOf(const Object& weapon, int index) {
 
 } // namespace
 
-void WeaponShooting::OnCreate() { weaponTransform = GetObject().LocalPlacement(); }
+void WeaponShooting::OnCreate() {
+    weaponTransform = GetObject().LocalPlacement();
+}
 
 void WeaponShooting::Init() {
     AddAudioSource();
@@ -71,7 +73,9 @@ void WeaponShooting::FindMovingParts() {
     magazine = GetObject().FindChild("magazine");
 }
 
-std::string_view WeaponShooting::AmmoId() const { return EnumName(weapon->ammoType); }
+std::string_view WeaponShooting::AmmoId() const {
+    return EnumName(weapon->ammoType);
+}
 
 void WeaponShooting::InitShotMode() {
     const auto first = std::ranges::find(weapon->shootModes, true);
@@ -161,7 +165,8 @@ void WeaponShooting::CreateBullets() {
 }
 
 void WeaponShooting::CreateBullet(Vec3 direction) {
-    bullets.push_back({.initialPosition = raycastOrigin->Position(), .initialVelocity = direction * weapon->bulletSpeed});
+    bullets.push_back(
+        {.initialPosition = raycastOrigin->Position(), .initialVelocity = direction * weapon->bulletSpeed});
 }
 
 void WeaponShooting::UpdateBullets(float deltaTime) {
@@ -207,7 +212,8 @@ void WeaponShooting::UpdateAmmoMagazineCounter() {
 }
 
 void WeaponShooting::UpdateAmmoBackpackCounter() {
-    if (!IsKnife()) WeaponSlotsManager->UpdateAmmoBackpackCounter(slot, Inventory::instance->GetItemTotalAmount(AmmoId()));
+    if (!IsKnife())
+        WeaponSlotsManager->UpdateAmmoBackpackCounter(slot, Inventory::instance->GetItemTotalAmount(AmmoId()));
 }
 
 } // namespace kelmar

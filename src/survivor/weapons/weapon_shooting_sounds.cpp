@@ -42,7 +42,9 @@ void WeaponShooting::PlayEmptySound() {
     AudioManager::instance->PlaySFX(AudioManager::EMPTY_GUN, EMPTY_VOLUME, Random::Range(LOWEST_EMPTY_PITCH, 1.0f));
 }
 
-void WeaponShooting::PlayShotSound() { PlayVariedSound(weapon->shotClose, SHOT_VOLUME); }
+void WeaponShooting::PlayShotSound() {
+    PlayVariedSound(weapon->shotClose, SHOT_VOLUME);
+}
 
 void WeaponShooting::PlayImpactSound(Vec3 point) {
     if (const float distance = DistanceToLocalPlayer(point); distance <= IMPACT.metres)

@@ -38,6 +38,8 @@ Routine ItemPickup::DeleteFhysicFactors() {
     GetObject().Get<PhysicsBody>()->DestroyComponent();
 }
 
-void ItemPickup::Autodestroy(int waitTime) { GetObject().DestroyAfter(static_cast<float>(waitTime)); }
+void ItemPickup::Autodestroy(int waitTime) {
+    GetObject().DestroyAfter(static_cast<float>(waitTime));
+}
 
 } // namespace kelmar
