@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/avatar/avatar.h"
 #include "content/effects/effects.h"
 #include "content/items/items.h"
 #include "content/maps/shelter_camp.h"
@@ -11,6 +12,7 @@
 #include "content/ui/level_icons.h"
 #include "content/weapons/weapons.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics.h"
 
 namespace kelmar::content {
 
@@ -25,7 +27,9 @@ void AddContent(World& world) {
     AddNature(resources);
     AddEffects(resources);
     AddShelterMap(resources);
+    AddAvatar(resources);
 
+    SetUpLayerCollisions(world.Use<Physics>());
     AddScenes(world.Scenes());
 }
 

@@ -10,7 +10,7 @@ class PlayerRespawn;
 
 namespace kelmar::content {
 
-/// Registers the avatar, its model, the local network player and the three cameras.
+/// Registers the avatar, its model and the local network player.
 void AddAvatar(Resources& resources);
 
 /// Gives a scene its cameras and its survivor. Add it after the HUD, the game driver and the stash screen.

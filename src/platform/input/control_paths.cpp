@@ -8,9 +8,6 @@
 namespace kelmar {
 namespace {
 
-/// How many pixels of mouse movement in one frame count as much as a stick pushed to its rim.
-constexpr float MOUSE_PIXELS_PER_UNIT = 12;
-
 constexpr std::pair<std::string_view, PadButton> PAD_BUTTONS[] = {
     {"<Gamepad>/buttonSouth", PadButton::South},
     {"<Gamepad>/buttonEast", PadButton::East},

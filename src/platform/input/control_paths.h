@@ -9,6 +9,9 @@ namespace kelmar {
 
 class Input;
 
+/// How many pixels of mouse movement in one frame count as much as a stick pushed to its rim.
+inline constexpr float MOUSE_PIXELS_PER_UNIT = 12;
+
 /// What reads the control at a path such as "<Keyboard>/w", "<Mouse>/leftButton" or "<Gamepad>/dpad/up"; a button
 /// reads as (1, 0) while it is down. An unknown path is a `FatalError`.
 std::function<Vec2()> ControlAt(const Input& input, std::string_view path);

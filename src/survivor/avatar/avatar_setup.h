@@ -25,7 +25,6 @@ public:
 
     static constexpr char AVATAR_PATH[] = "RelayPrefabs/PlayerAvatar";
     static constexpr char MODEL_PATH[] = "Human/Model/Human_base";
-    static constexpr char NAME_TAG_PATH[] = "UI/Player/PlayerNameTag";
     /// Metres from the soles up to the avatar's origin.
     static constexpr float ORIGIN_HEIGHT = 0.92f;
 
@@ -41,6 +40,7 @@ public:
     void ResetCosmetics();
 
     void OnRelayInstantiate(const InstantiateInfo& info) override;
+    void OnCreate() override;
     void OnFirstFrame() override;
 
     Ref<NetworkView> PV;

@@ -32,7 +32,7 @@ public:
 
 private:
     void RespawnPlayerInShelter();
-    void RespawnPlayerInSingleMode();
+    Object& RespawnPlayerInSingleMode();
     static void LeaveRoomAndReload();
 };
 

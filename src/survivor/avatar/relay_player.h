@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/object.h"
 #include "platform/relay/room.h"
 #include "platform/relay/value.h"
@@ -22,8 +24,9 @@ public:
 
 private:
     void RespawnAtOwnPoint();
+    /// Or at its own point, if the leader leaves first.
     Routine RespawnWithLeader();
-    static Ref<Object> GetLeaderTransform();
+    static Ref<Object> GetLeaderTransform(const std::string& leaderName);
     void CreateAvatar(Vec3 position, Quat rotation);
 };
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/object.h"
 
 namespace kelmar {
 
+class AvatarSetup;
 class FirstPersonAimCamera;
 class PlayerController;
 class PlayerStateManager;
 class SkinnedMeshRenderer;
+class UIManager;
 class VirtualCamera;
 struct Touch;
 
@@ -15,6 +19,9 @@ struct Touch;
 /// and applies the settings that concern them. A remote copy loses it at the end of the frame in which it is made.
 class CameraController final : public Component {
 public:
+    /// Of the follow point over the shoulder, apart from its height.
+    static constexpr Vec3 FOLLOW_OFFSET{0.123f, 0, -0.067f};
+
     /// The main camera's object.
     static inline Ref<Object> thirdPersonCameraTransform;
 
@@ -60,7 +67,9 @@ public:
     float transitionSpeed = 0.02f;
 
     // Set by `AvatarSetup`.
-    Ref<SkinnedMeshRenderer> headMeshRender, hatMeshRender, eyewearMeshRender, maskMeshRender, handsMeshRender;
+    /// The head and all that is worn on it.
+    std::vector<Ref<SkinnedMeshRenderer>> headMeshRenders;
+    Ref<SkinnedMeshRenderer> handsMeshRender;
 
     Ref<PlayerStateManager> PSM;
     Ref<Object> firstPersonCamera;
@@ -83,12 +92,16 @@ public:
 
 private:
     static constexpr int NO_FINGER = -1;
+    // Metres from the shoulder.
+    static constexpr float AIMING_DISTANCE = 0.5f;
+    static constexpr float RESTING_DISTANCE = 1;
 
     PlayerController& Controller() const;
-    bool IsFirstPersonAiming() const;
+    AvatarSetup& Avatar() const;
+    UIManager& Hud() const;
+    void CheckForControllerConnected();
 
     // In camera_controller_look.cpp.
-    void CheckForControllerConnected();
     void GetTouchInput();
     void FollowLookFinger(const Touch& touch);
     void LookAround();
@@ -99,6 +112,7 @@ private:
 
     // In camera_controller_sights.cpp.
     Routine EnableFirstPerson(bool instant);
+    void AttachFirstPersonCamera(Ref<Object> mount);
     void UseFirstPersonCamera(bool state);
 
     // In camera_controller_settings.cpp.
@@ -112,12 +126,12 @@ private:
     Vec2 smoothedVelocity{0};
     /// The yaw from the survivor's heading and the pitch, in degrees.
     Vec2 freeViewCurrentLookingPos{0};
+    bool wasFreeViewHeld = false;
     RoutineHandle switchRoutine;
     /// Of the weapon that was last aimed down the sights.
     int scopeZoom = 0;
 
     int rightFingerId = NO_FINGER;
-    int originalDeviceWidth = 1;
     int currentWidth = 1;
     float screenScale = 1;
     /// Seconds of the slow start after the look finger has rested.

@@ -13,11 +13,14 @@ class AvatarSetup;
 class CameraController;
 class CharacterMover;
 class ControlStateManager;
+class Handler;
 class NetworkView;
 class ObjectLauncher;
 class PlayerInput;
 class PlayerNoise;
 class PlayerStats;
+class Ragdoll;
+class UIManager;
 
 /// Turns the player's input into what the survivor does, and is the one way to hurt a survivor. On a remote copy it
 /// only answers calls and plays footsteps: there the references marked "local" stay empty.
@@ -109,8 +112,12 @@ public:
     std::string currentSurfaceTag;
 
 private:
+    /// A move input shorter than this counts as none.
+    static constexpr float NO_INPUT = 0.01f;
+
     void DeclareCalls();
     void SetUpLocal();
+    UIManager& Hud() const;
     bool IsAiming() const;
     bool IsFirstPersonAiming() const;
 
@@ -124,6 +131,7 @@ private:
     void ReadStanceInput();
     /// False when the frame's input ends here.
     bool ReadInteraction();
+    void KeepOpening(Handler& handler);
     void ReadInventoryInput();
     void ReadSlotInput();
 
@@ -140,7 +148,7 @@ private:
     bool FrontCheck();
 
     // In player_controller_stances.cpp.
-    void EnterStance(int pose, float followHeight);
+    void EnterStance(int pose);
     void PlaceFrontCheck(int pose);
     Routine SetNewPoseValues(float newFollowTargetPosition);
     Routine RaiseFollowTarget(float target);
@@ -163,6 +171,7 @@ private:
     // In player_controller_damage.cpp.
     void RPC_TakeDamage(float damage, Vec3 direction, bool isHeadshot, int actorNumber, bool isExplosion);
     void RPC_UseRagdoll(float damage, Vec3 direction, bool isHeadshot);
+    void BecomeSpectator(Ragdoll& body, int killer);
 
     bool isLocal = true;
     /// Of falling and jumping, in metres a second.
