@@ -6,6 +6,7 @@
 #include "content/maps/shelter_camp.h"
 #include "content/nature/environment.h"
 #include "content/people/clips/controllers.h"
+#include "content/people/people.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud/hud.h"
 #include "content/sounds/sounds.h"
@@ -24,6 +25,7 @@ void AddContent(World& world) {
     AddHudResources(resources);
     AddLevelIcons(resources);
     AddControllers(resources);
+    AddPeople(resources);
     AddNature(resources);
     AddEffects(resources);
     AddShelterMap(resources);

@@ -18,8 +18,9 @@ void PrepareForPeople(World& world) {
 }
 
 void Dress(Object& root, std::string_view changes) {
-    const std::string usual = "Head A|Head_A1-Sweat Shirt A|Sweat Shirt_A1-Pants C|Pants_C1-Boots A|Boots_A1-"
-                              "Empty Hands|Hands-Backpack E|Backpack_E1-";
+    const std::string usual =
+        "Head A|Head_A1-Sweat Shirt A|Sweat Shirt_A1-Pants C|Pants_C1-Boots A|Boots_A1-"
+        "Empty Hands|Hands-Backpack E|Backpack_E1-";
     EquipmentAttacher& attacher = content::AddBodyParts(root);
     for (const std::string& part : Split(usual + std::string(changes), '-'))
         attacher.View(Cosmetics::GetCloth(part), Cosmetics::GetClothVariantFileName(part));

@@ -22,7 +22,9 @@ constexpr std::array DETAIL_RANGES{0.0f, 14.0f, 38.0f, INFINITE};
 constexpr float REACH = 1.1f;
 constexpr float SHADOW_RADIUS = 0.5f;
 
-constexpr Color Own(uint32_t rgb) { return Undyed(Color::Hex(rgb)); }
+constexpr Color Own(uint32_t rgb) {
+    return Undyed(Color::Hex(rgb));
+}
 
 constexpr Color ASHEN = Own(0xa9ad9c), SALLOW = Own(0xa3a478), MOULDY = Undyed(palette::SKIN_INFECTED),
                 LIVID = Own(0x94909f);
@@ -70,7 +72,9 @@ std::string MeshPath(std::string_view name, Detail detail) {
     return fmt::format("Zombies/Meshes/{}/{}", name, EnumName(detail));
 }
 
-std::string MaterialFolder(InfectedFamily family) { return fmt::format("Zombies/Materials/{}", EnumName(family)); }
+std::string MaterialFolder(InfectedFamily family) {
+    return fmt::format("Zombies/Materials/{}", EnumName(family));
+}
 
 SkinnedMeshRenderer& AddLevelOfDetail(Object& root, Detail detail) {
     const auto index = static_cast<size_t>(detail);
@@ -88,7 +92,9 @@ std::vector<std::string> InfectedNames(InfectedFamily family) {
     return names;
 }
 
-Materials LoadInfectedMaterials(InfectedFamily family) { return LoadAll<Material>(MaterialFolder(family)); }
+Materials LoadInfectedMaterials(InfectedFamily family) {
+    return LoadAll<Material>(MaterialFolder(family));
+}
 
 Animator& DressAsInfected(Object& root, std::string_view name) {
     const Skeleton skeleton = AddSkeleton(root);
@@ -106,7 +112,8 @@ Animator& DressAsInfected(Object& root, std::string_view name) {
 void AddInfectedFigures(Resources& resources) {
     for (const Body& body : BODIES)
         for (const Detail detail : EnumValues<Detail>())
-            resources.Add<Mesh>(MeshPath(body.name, detail), [&body, detail] { return MakeInfectedMesh(body.looks, detail); });
+            resources.Add<Mesh>(MeshPath(body.name, detail),
+                                [&body, detail] { return MakeInfectedMesh(body.looks, detail); });
 
     for (const InfectedFamily family : EnumValues<InfectedFamily>()) {
         int number = 0;

@@ -74,7 +74,9 @@ void Ragdoll::StartRagdollBehaviour() {
         DestroyRagdoll(isPlayer ? SURVIVOR_LIFETIME : INFECTED_LIFETIME);
 }
 
-void Ragdoll::ApplyForce(Vec3 force) { (isHeadshot ? head : hips)->Get<PhysicsBody>()->AddVelocity(force); }
+void Ragdoll::ApplyForce(Vec3 force) {
+    (isHeadshot ? head : hips)->Get<PhysicsBody>()->AddVelocity(force);
+}
 
 void Ragdoll::SetCamera() {
     if (const Ref<Object> sights = FindByName("FirstPersonCamera", Search::IncludeInactive)) sights->Destroy();
@@ -120,6 +122,8 @@ Routine Ragdoll::DestroyPhysics(float seconds) {
     for (const Ref<PhysicsBody>& body : GetObject().GetAllInChildren<PhysicsBody>()) body->DestroyComponent();
 }
 
-void Ragdoll::DestroyRagdoll(int waitTime) { GetObject().DestroyAfter(static_cast<float>(waitTime)); }
+void Ragdoll::DestroyRagdoll(int waitTime) {
+    GetObject().DestroyAfter(static_cast<float>(waitTime));
+}
 
 } // namespace kelmar

@@ -22,7 +22,9 @@ Binding Along(std::initializer_list<Hold> holds, float level) {
 }
 
 /// The thigh takes over lower down at the back, so that the seat keeps its shape in a crouch.
-float ThighShare(Vec3 p) { return InverseLerp(0.97f, 0.83f, p.y - 0.25f * std::min(p.z, 0.0f)); }
+float ThighShare(Vec3 p) {
+    return InverseLerp(0.97f, 0.83f, p.y - 0.25f * std::min(p.z, 0.0f));
+}
 
 Binding OnTrunk(Vec3 p) {
     if (p.y < 0.99f)
@@ -31,7 +33,9 @@ Binding OnTrunk(Vec3 p) {
     return Along({{1.0f, Bone::Hips}, {1.12f, Bone::Spine}, {1.25f, Bone::Spine1}, {1.37f, Bone::Spine2}}, p.y);
 }
 
-Binding OnNeck(Vec3 p) { return Along({{1.51f, Bone::Spine2}, {1.565f, Bone::Neck}, {1.62f, Bone::Head}}, p.y); }
+Binding OnNeck(Vec3 p) {
+    return Along({{1.51f, Bone::Spine2}, {1.565f, Bone::Neck}, {1.62f, Bone::Head}}, p.y);
+}
 
 Binding OnLeg(Vec3 p) {
     if (p.y > 0.7f) return Between(Bone::Hips, Bone::RightThigh, ThighShare(p));
@@ -43,7 +47,9 @@ Binding OnFoot(Vec3 p) {
     return Along({{0.08f, Bone::RightFoot}, {0.15f, Bone::RightShin}}, p.y);
 }
 
-Placement ArmAtRest() { return {RestPosition(Bone::RightUpperArm), Euler(0, 0, ARM_REST_DEGREES)}; }
+Placement ArmAtRest() {
+    return {RestPosition(Bone::RightUpperArm), Euler(0, 0, ARM_REST_DEGREES)};
+}
 
 Binding OnArm(Vec3 p) {
     return Along({{-0.59f, Bone::RightHand},
@@ -159,9 +165,13 @@ const Form& FootForm() {
     return FORM;
 }
 
-Placement HandAtRest() { return {RestPosition(Bone::RightHand), Euler(0, 0, ARM_REST_DEGREES)}; }
+Placement HandAtRest() {
+    return {RestPosition(Bone::RightHand), Euler(0, 0, ARM_REST_DEGREES)};
+}
 
-Binding OnlyOn(Bone bone) { return {std::string(BoneName(bone))}; }
+Binding OnlyOn(Bone bone) {
+    return {std::string(BoneName(bone))};
+}
 
 void OnEachSide(Model& model, const std::function<void(Side)>& parts) {
     Side next = Side::Right;

@@ -31,9 +31,13 @@ Placement HandAtRest();
 Binding OnlyOn(Bone bone);
 
 /// Takes the material's colour, lighter or darker by `shade`.
-constexpr Color Dyed(float shade = 1) { return Color{}.Shaded(0.88f * shade); }
+constexpr Color Dyed(float shade = 1) {
+    return Color{}.Shaded(0.88f * shade);
+}
 /// Keeps its colour whatever the material's.
-constexpr Color Undyed(Color color) { return color.WithAlpha(0); }
+constexpr Color Undyed(Color color) {
+    return color.WithAlpha(0);
+}
 
 /// `Model::Mirrored` for limbs that differ: `parts` models a right one both times.
 void OnEachSide(Model& model, const std::function<void(Side)>& parts);

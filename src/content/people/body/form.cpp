@@ -71,8 +71,8 @@ Form::Form(const std::vector<Girth>& girths, std::vector<float> angles, float sq
         levels.push_back(girth.level);
         for (const float angle : columns) {
             Vec2 out{std::sin(Radians(angle)), std::cos(Radians(angle))};
-            out /= std::pow(std::pow(std::abs(out.x), squareness) + std::pow(std::abs(out.y), squareness),
-                            1 / squareness);
+            out /=
+                std::pow(std::pow(std::abs(out.x), squareness) + std::pow(std::abs(out.y), squareness), 1 / squareness);
             const float z = (girth.front + girth.back + (girth.front - girth.back) * out.y) / 2;
             knots.push_back({placement.Point({girth.x + girth.side * out.x, girth.level, z})});
         }

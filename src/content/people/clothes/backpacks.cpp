@@ -10,25 +10,38 @@ Binding OnBack(Vec3 p) {
     return {std::string(BoneName(Bone::Spine2)), std::string(BoneName(Bone::Spine)), InverseLerp(0.95f, 1.4f, p.y)};
 }
 
-Shape Carried(const Shape& shape) { return shape.Skinned(OnBack); }
+Shape Carried(const Shape& shape) {
+    return shape.Skinned(OnBack);
+}
 
-Form Bag(const std::vector<Girth>& girths, float squareness) { return {girths, Columns(16), squareness, OnBack}; }
+Form Bag(const std::vector<Girth>& girths, float squareness) {
+    return {girths, Columns(16), squareness, OnBack};
+}
 
 void AddHarness(Model& model, Color color) {
     const Form& trunk = TrunkForm();
     model.Mirrored([&] {
-        model.Add(trunk.Strap({{152, 1.41f}, {148, 1.455f}, {138, 1.488f}, {90, 1.509f}, {42, 1.488f}, {33, 1.45f},
-                               {34, 1.38f}, {40, 1.3f}, {52, 1.24f}},
+        model.Add(trunk.Strap({{152, 1.41f},
+                               {148, 1.455f},
+                               {138, 1.488f},
+                               {90, 1.509f},
+                               {42, 1.488f},
+                               {33, 1.45f},
+                               {34, 1.38f},
+                               {40, 1.3f},
+                               {52, 1.24f}},
                               0.046f, STRAP_EASE),
                   color);
-        model.Add(trunk.Strap({{50, 1.25f}, {70, 1.19f}, {95, 1.15f}, {120, 1.13f}, {145, 1.12f}}, 0.022f, STRAP_EASE + 0.002f),
+        model.Add(trunk.Strap({{50, 1.25f}, {70, 1.19f}, {95, 1.15f}, {120, 1.13f}, {145, 1.12f}}, 0.022f,
+                              STRAP_EASE + 0.002f),
                   WEBBING);
         model.Add(trunk.Attach(Box({0.03f, 0.022f, 0.008f}), {47, 1.265f}, STRAP_EASE + 0.002f), BUCKLE);
     });
 }
 
 void AddChestStrap(Model& model) {
-    model.Add(TrunkForm().Strap({{-30, 1.36f}, {-15, 1.36f}, {0, 1.36f}, {15, 1.36f}, {30, 1.36f}}, 0.016f, STRAP_EASE - 0.002f),
+    model.Add(TrunkForm().Strap({{-30, 1.36f}, {-15, 1.36f}, {0, 1.36f}, {15, 1.36f}, {30, 1.36f}}, 0.016f,
+                                STRAP_EASE - 0.002f),
               WEBBING);
     model.Add(TrunkForm().Attach(Box({0.03f, 0.022f, 0.008f}), {0, 1.36f}, STRAP_EASE), BUCKLE);
 }
@@ -69,14 +82,15 @@ void Rucksack(Model& model) {
     model.Add(bag.Surface(Ends::Closed), Dyed());
     model.Add(bag.Patch(Area({0, 360}, {1.085f, 1.125f})), HIDE);
 
-    const Outline lid{{0, 1.4f}, {95, 1.4f}, {128, 1.34f}, {145, 1.315f}, {215, 1.315f}, {232, 1.34f},
-                      {265, 1.4f}, {360, 1.4f}, {360, 1.45f}, {0, 1.45f}};
+    const Outline lid{{0, 1.4f},    {95, 1.4f},  {128, 1.34f}, {145, 1.315f}, {215, 1.315f},
+                      {232, 1.34f}, {265, 1.4f}, {360, 1.4f},  {360, 1.45f},  {0, 1.45f}};
     model.Add(bag.Pad(lid, 0.009f), Dyed(0.8f));
     model.Add(Carried(Ellipsoid({0.095f, 0.014f, 0.052f}, 10, 4).At(0, 1.453f, -0.178f).Smoothed()), Dyed(0.8f));
     AddPocket(model, bag, {160, 200}, {1.14f, 1.28f}, 0.03f, Dyed(1.08f));
     model.Mirrored([&] {
         model.Add(bag.Strap({{150, 1.12f}, {150, 1.19f}, {151, 1.28f}}, 0.02f, 0.005f), HIDE);
-        model.Add(bag.Strap({{151, 1.27f}, {152, 1.32f}, {152, 1.37f}, {152, 1.425f}, {148, 1.45f}}, 0.022f, 0.014f), HIDE);
+        model.Add(bag.Strap({{151, 1.27f}, {152, 1.32f}, {152, 1.37f}, {152, 1.425f}, {148, 1.45f}}, 0.022f, 0.014f),
+                  HIDE);
         model.Add(bag.Attach(Box({0.032f, 0.028f, 0.008f}), {151, 1.285f}, 0.014f), Undyed(palette::BRASS));
     });
     AddPocket(model, bag, {78, 122}, {1.14f, 1.28f}, 0.012f);
@@ -101,12 +115,20 @@ void Daypack(Model& model) {
     model.Add(bag.Attach(Box({0.008f, 0.035f, 0.004f}), {205, 1.225f}, 0.028f), Undyed(palette::MUSTARD));
     model.Add(bag.Patch(Area({148, 212}, {1.16f, 1.176f}), 0.026f), Undyed(palette::LINEN));
     model.Add(bag.Pad({{180, 1.315f}, {192, 1.345f}, {180, 1.375f}, {168, 1.345f}}, 0.003f), Undyed(palette::TAN));
-    model.Add(bag.Strap({{112, 1.14f}, {114, 1.32f}, {125, 1.4f}, {150, 1.42f}, {180, 1.422f}, {210, 1.42f}, {235, 1.4f},
-                         {246, 1.32f}, {248, 1.14f}},
+    model.Add(bag.Strap({{112, 1.14f},
+                         {114, 1.32f},
+                         {125, 1.4f},
+                         {150, 1.42f},
+                         {180, 1.422f},
+                         {210, 1.42f},
+                         {235, 1.4f},
+                         {246, 1.32f},
+                         {248, 1.14f}},
                         0.008f, 0.004f),
               WEBBING);
-    model.Add(Carried(Tube(Curve({{-0.035f, 1.435f, -0.165f}, {0, 1.475f, -0.175f}, {0.035f, 1.435f, -0.165f}}), 0.006f, 4)),
-              WEBBING);
+    model.Add(
+        Carried(Tube(Curve({{-0.035f, 1.435f, -0.165f}, {0, 1.475f, -0.175f}, {0.035f, 1.435f, -0.165f}}), 0.006f, 4)),
+        WEBBING);
     AddHarness(model, Undyed(palette::CHARCOAL));
 }
 
@@ -138,8 +160,12 @@ void AssaultPack(Model& model) {
 void RadioPack(Model& model) {
     const Color iron = Undyed(palette::GUNMETAL);
     const auto add = [&](const Shape& shape, Color color) { model.Add(Carried(shape), color); };
-    add(Tube({{-0.13f, 1.02f, -0.14f}, {-0.13f, 1.42f, -0.15f}, {-0.09f, 1.46f, -0.155f}, {0.09f, 1.46f, -0.155f},
-              {0.13f, 1.42f, -0.15f}, {0.13f, 1.02f, -0.14f}},
+    add(Tube({{-0.13f, 1.02f, -0.14f},
+              {-0.13f, 1.42f, -0.15f},
+              {-0.09f, 1.46f, -0.155f},
+              {0.09f, 1.46f, -0.155f},
+              {0.13f, 1.42f, -0.15f},
+              {0.13f, 1.02f, -0.14f}},
              0.009f, 5)
             .Smoothed(80),
         BUCKLE);
@@ -149,7 +175,8 @@ void RadioPack(Model& model) {
     for (const float x : {0.06f, 0.022f}) add(Rod({x, 1.317f, -0.265f}, {x, 1.317f, -0.283f}, 0.011f, 6), BUCKLE);
     add(Rod({-0.046f, 1.345f, -0.265f}, {-0.046f, 1.345f, -0.28f}, 0.032f, 10), BLACK_RUBBER);
     add(Box({0.005f, 0.028f, 0.004f}).At(-0.046f, 1.358f, -0.281f), Undyed(palette::LINEN));
-    for (const float y : {1.185f, 1.21f, 1.235f, 1.26f}) add(Box({0.13f, 0.01f, 0.006f}).At(0, y, -0.265f), Dyed(0.45f));
+    for (const float y : {1.185f, 1.21f, 1.235f, 1.26f})
+        add(Box({0.13f, 0.01f, 0.006f}).At(0, y, -0.265f), Dyed(0.45f));
     for (const float x : {-0.092f, 0.092f}) add(Box({0.018f, 0.14f, 0.138f}).At(x, 1.208f, -0.2f), WEBBING);
     // On the left, out of the way of the camera over the right shoulder.
     add(Rod({-0.09f, 1.43f, -0.235f}, {-0.092f, 1.49f, -0.238f}, 0.011f, 6), BLACK_RUBBER);

@@ -13,7 +13,9 @@ constexpr Color STUBBLE{0.77f, 0.78f, 0.79f};
 constexpr float EYE_DEGREES = 24;
 constexpr float EYE_LEVEL = EYE_POINT.y;
 
-Paint Even(Color color) { return {color, 0}; }
+Paint Even(Color color) {
+    return {color, 0};
+}
 
 /// 1 at `center`, falling to 0 at `radii` from it, on both sides of the face.
 float Near(Spot spot, Spot center, Vec2 radii) {
@@ -29,8 +31,8 @@ Form Face(float jaw) {
 
 void AddNose(Model& model, const Form& face, float length) {
     const auto loop = [](float y, float halfBase, float halfRidge, float ridge) {
-        return std::vector<Vec3>{{-halfBase, y, 0.089f}, {-halfRidge, y, ridge}, {halfRidge, y, ridge},
-                                 {halfBase, y, 0.089f}};
+        return std::vector<Vec3>{
+            {-halfBase, y, 0.089f}, {-halfRidge, y, ridge}, {halfRidge, y, ridge}, {halfBase, y, 0.089f}};
     };
     const Shape nose = Bridge({loop(1.634f, 0.014f, 0.006f, 0.102f), loop(1.643f, 0.021f, 0.007f, 0.098f + length),
                                loop(1.654f, 0.016f, 0.005f, 0.096f + length), loop(1.686f, 0.008f, 0.004f, 0.097f)});
@@ -69,8 +71,8 @@ void AddFeatures(Model& model, const Form& face, float noseLength, Color iris, C
     AddNose(model, face, noseLength);
     model.Mirrored([&] {
         AddEye(model, face, iris, brow);
-        const Outline ear{{0.008f, -0.024f}, {0.012f, 0.012f}, {0.002f, 0.027f}, {-0.013f, 0.022f}, {-0.015f, 0},
-                          {-0.003f, -0.026f}};
+        const Outline ear{{0.008f, -0.024f}, {0.012f, 0.012f}, {0.002f, 0.027f},
+                          {-0.013f, 0.022f}, {-0.015f, 0},     {-0.003f, -0.026f}};
         const auto placed = [&](const Shape& shape) {
             return face.Bound(shape.Turned(0, -22, 0).At(0.077f, 1.668f, -0.008f));
         };
@@ -90,21 +92,28 @@ Outline Symmetric(const Outline& edge, float towardsLevel) {
 }
 
 Outline Scalp(float forehead, float temple) {
-    return Symmetric({{0, forehead}, {40, temple}, {56, 1.715f}, {68, 1.70f}, {74, 1.664f}, {83, 1.664f}, {88, 1.70f},
-                      {108, 1.697f}, {122, 1.645f}, {150, 1.622f}, {180, 1.618f}},
+    return Symmetric({{0, forehead},
+                      {40, temple},
+                      {56, 1.715f},
+                      {68, 1.70f},
+                      {74, 1.664f},
+                      {83, 1.664f},
+                      {88, 1.70f},
+                      {108, 1.697f},
+                      {122, 1.645f},
+                      {150, 1.622f},
+                      {180, 1.618f}},
                      1.8f);
 }
 
 Outline Jaw(float upperLip) {
-    return Symmetric({{0, upperLip}, {20, upperLip}, {40, 1.628f}, {66, 1.646f}, {72, 1.666f}, {84, 1.666f},
-                      {98, 1.6f}},
-                     1.55f);
+    return Symmetric(
+        {{0, upperLip}, {20, upperLip}, {40, 1.628f}, {66, 1.646f}, {72, 1.666f}, {84, 1.666f}, {98, 1.6f}}, 1.55f);
 }
 
 void AddHair(Model& model, const Form& face, const Outline& scalp, Color color) {
-    const Form tousled = face.Sculpted([](Spot spot) {
-        return spot.y > 1.72f ? 0.002f + 0.002f * std::sin(spot.x * 0.9f + spot.y * 170) : -0.002f;
-    });
+    const Form tousled = face.Sculpted(
+        [](Spot spot) { return spot.y > 1.72f ? 0.002f + 0.002f * std::sin(spot.x * 0.9f + spot.y * 170) : -0.002f; });
     model.Add(tousled.Pad(scalp, HAIR_EASE - 0.004f).Smoothed(22), Paint(Undyed(color), 0.14f));
     model.Add(face.Bound(Cone(0.02f, 0.006f, 6).At(0, 1.799f, -0.006f)), Undyed(color));
 }

@@ -8,7 +8,9 @@ constexpr float HAT_TILT = 0.018f;
 constexpr float HAT_LEVEL = 1.704f;
 constexpr Color LENS = Undyed(Color::Hex(0x1c2329));
 
-Shape OnHead(const Shape& shape) { return HeadForm().Bound(shape); }
+Shape OnHead(const Shape& shape) {
+    return HeadForm().Bound(shape);
+}
 
 /// The dome of a hat, above a rim of its own.
 Form Crown(std::vector<Course> rim, float ease, float top) {
@@ -31,20 +33,22 @@ Shape Brim(const Form& hat, int from, int to, const std::function<Vec2(float deg
 
 /// Over the temples, and over a mask's straps, to behind the ears.
 void AddTemples(Model& model, float thickness, Color color) {
-    model.AddPair(OnHead(Tube({{0.064f, 1.686f, 0.104f}, {0.084f, 1.688f, 0.06f}, {0.09f, 1.69f, -0.005f},
-                               {0.084f, 1.672f, -0.03f}},
-                              thickness, 4)),
-                  color);
+    model.AddPair(
+        OnHead(
+            Tube({{0.064f, 1.686f, 0.104f}, {0.084f, 1.688f, 0.06f}, {0.09f, 1.69f, -0.005f}, {0.084f, 1.672f, -0.03f}},
+                 thickness, 4)),
+        color);
 }
 
 /// From a lens that lies round the origin to its place before the right eye.
-Shape BeforeEye(const Shape& shape) { return OnHead(shape.Turned(0, 9, 0).At(0.034f, EYE_POINT.y, 0.109f)); }
+Shape BeforeEye(const Shape& shape) {
+    return OnHead(shape.Turned(0, 9, 0).At(0.034f, EYE_POINT.y, 0.109f));
+}
 
 /// The head below the eyes, with room for the nose.
 Form Muffled(const std::vector<Course>& courses) {
-    return HeadForm().Cut(courses).Sculpted([](Spot spot) {
-        return 0.017f * Smooth(1 - std::abs(spot.x) / 30) * InverseLerp(1.575f, 1.64f, spot.y);
-    });
+    return HeadForm().Cut(courses).Sculpted(
+        [](Spot spot) { return 0.017f * Smooth(1 - std::abs(spot.x) / 30) * InverseLerp(1.575f, 1.64f, spot.y); });
 }
 
 void AddMaskStrap(Model& model) {
@@ -105,8 +109,8 @@ void BushHat(Model& model) {
 void Helmet(Model& model) {
     const Form shell = Crown({{1.66f, 0.028f}, {1.7f, 0.028f}, {1.735f, 0.028f}}, 0.029f, 0.03f);
     const Form lining = Crown({{1.66f, 0.014f}, {1.7f, 0.014f}, {1.735f, 0.014f}}, 0.015f, 0.016f);
-    const Outline cover{{-180, 1.665f}, {-120, 1.67f}, {-100, 1.7f}, {-50, 1.712f}, {0, 1.718f}, {50, 1.712f},
-                        {100, 1.7f},    {120, 1.67f},  {180, 1.665f}, {180, 1.8f},  {-180, 1.8f}};
+    const Outline cover{{-180, 1.665f}, {-120, 1.67f}, {-100, 1.7f},  {-50, 1.712f}, {0, 1.718f}, {50, 1.712f},
+                        {100, 1.7f},    {120, 1.67f},  {180, 1.665f}, {180, 1.8f},   {-180, 1.8f}};
     model.Add(lining.Pad(cover, 0.014f), Dyed());
     model.Add(OnHead(Cone(0.02f, 0.003f, 8).At(0, 1.823f, -0.006f)), Dyed());
     model.Add(shell.Attach(Box({0.036f, 0.04f, 0.012f}, 0.004f), {0, 1.745f}, 0.002f), Undyed(palette::POLYMER));
@@ -119,8 +123,10 @@ void Helmet(Model& model) {
 }
 
 void Spectacles(Model& model) {
-    model.AddPair(BeforeEye(Torus(0.022f, 0.0026f, 10, 4).Turned(90, 0, 0).Scaled({1.1f, 0.88f, 1}).Smoothed(95)), Dyed());
-    model.Add(OnHead(Tube({{-0.012f, 1.685f, 0.113f}, {0, 1.689f, 0.115f}, {0.012f, 1.685f, 0.113f}}, 0.0025f, 4)), Dyed());
+    model.AddPair(BeforeEye(Torus(0.022f, 0.0026f, 10, 4).Turned(90, 0, 0).Scaled({1.1f, 0.88f, 1}).Smoothed(95)),
+                  Dyed());
+    model.Add(OnHead(Tube({{-0.012f, 1.685f, 0.113f}, {0, 1.689f, 0.115f}, {0.012f, 1.685f, 0.113f}}, 0.0025f, 4)),
+              Dyed());
     model.AddPair(OnHead(Rod({0.057f, 1.685f, 0.105f}, {0.066f, 1.686f, 0.103f}, 0.003f, 4)), Dyed());
     AddTemples(model, 0.0025f, Dyed());
 }
@@ -130,7 +136,8 @@ void Sunglasses(Model& model) {
                        {0.018f, -0.02f},  {-0.008f, -0.02f}, {-0.023f, -0.004f}};
     model.AddPair(BeforeEye(ExtrudeFront(lens, 0.005f)), Dyed());
     model.AddPair(BeforeEye(ExtrudeFront(Inset(lens, 0.004f), 0.007f)), LENS);
-    const Shape glint = Polygon({{-0.004f, -0.013f, 0}, {0.002f, -0.013f, 0}, {0.014f, 0.009f, 0}, {0.008f, 0.009f, 0}});
+    const Shape glint =
+        Polygon({{-0.004f, -0.013f, 0}, {0.002f, -0.013f, 0}, {0.014f, 0.009f, 0}, {0.008f, 0.009f, 0}});
     model.AddPair(BeforeEye(glint.At(0, 0, 0.004f)), Undyed(palette::SLATE));
     model.Add(OnHead(Box({0.024f, 0.007f, 0.005f}).At(0, 1.69f, 0.113f)), Dyed());
     AddTemples(model, 0.004f, Dyed());
@@ -140,8 +147,16 @@ void Goggles(Model& model) {
     const Form band = HeadForm().Cut({{1.65f, 0.008f}, {1.71f, 0.006f}});
     const auto visor = [](float inset) {
         const float side = 60 - inset * 900, low = 1.656f + inset, high = 1.706f - inset;
-        return Outline{{-side, low + 0.012f}, {-side + 14, low}, {-15, low},         {0, low + 0.014f}, {15, low},
-                       {side - 14, low},      {side, low + 0.012f}, {side, high - 0.006f}, {30, high},        {-30, high},
+        return Outline{{-side, low + 0.012f},
+                       {-side + 14, low},
+                       {-15, low},
+                       {0, low + 0.014f},
+                       {15, low},
+                       {side - 14, low},
+                       {side, low + 0.012f},
+                       {side, high - 0.006f},
+                       {30, high},
+                       {-30, high},
                        {-side, high - 0.006f}};
     };
     model.Add(band.Pad(visor(0), 0.016f), BLACK_RUBBER);
@@ -170,7 +185,13 @@ void Bandana(Model& model) {
 
 void Respirator(Model& model) {
     const Form cup = Muffled({{1.56f, 0.006f}, {1.575f, 0.008f}, {1.61f, 0.009f}, {1.64f, 0.007f}, {1.67f, 0}});
-    model.Add(cup.Pad({{-40, 1.561f}, {40, 1.561f}, {58, 1.63f}, {24, 1.648f}, {9, 1.668f}, {-9, 1.668f}, {-24, 1.648f},
+    model.Add(cup.Pad({{-40, 1.561f},
+                       {40, 1.561f},
+                       {58, 1.63f},
+                       {24, 1.648f},
+                       {9, 1.668f},
+                       {-9, 1.668f},
+                       {-24, 1.648f},
                        {-58, 1.63f}},
                       0.007f),
               Undyed(palette::POLYMER));
@@ -184,13 +205,22 @@ void Respirator(Model& model) {
 
 void SkullGuard(Model& model) {
     const Form plate = Muffled({{1.56f, 0.005f}, {1.575f, 0.007f}, {1.61f, 0.007f}, {1.64f, 0.007f}, {1.67f, 0.002f}});
-    model.Add(plate.Pad({{-55, 1.561f}, {55, 1.561f}, {76, 1.61f}, {70, 1.655f}, {24, 1.654f}, {8, 1.668f}, {-8, 1.668f},
-                         {-24, 1.654f}, {-70, 1.655f}, {-76, 1.61f}},
+    model.Add(plate.Pad({{-55, 1.561f},
+                         {55, 1.561f},
+                         {76, 1.61f},
+                         {70, 1.655f},
+                         {24, 1.654f},
+                         {8, 1.668f},
+                         {-8, 1.668f},
+                         {-24, 1.654f},
+                         {-70, 1.655f},
+                         {-76, 1.61f}},
                         0.007f),
               Dyed());
     const Color hollow = Undyed(palette::SOOT);
-    model.Add(plate.Patch({{-38, 1.598f}, {-26, 1.586f}, {26, 1.586f}, {38, 1.598f}, {44, 1.626f}, {-44, 1.626f}}, 0.008f),
-              hollow);
+    model.Add(
+        plate.Patch({{-38, 1.598f}, {-26, 1.586f}, {26, 1.586f}, {38, 1.598f}, {44, 1.626f}, {-44, 1.626f}}, 0.008f),
+        hollow);
     model.Mirrored([&] {
         model.Add(plate.Patch({{1, 1.636f}, {9, 1.633f}, {1, 1.658f}}, 0.008f), hollow);
         for (const float degrees : {0.8f, 9.0f, 17.2f, 25.4f}) {

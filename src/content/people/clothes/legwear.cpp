@@ -27,7 +27,9 @@ Form BlousedLeg() {
     return TrouserLeg(0.015f, {{0.165f, 0.008f, SEAM}, {0.18f, 0.023f, {}, 0.002f}, {0.215f, 0.021f, FOLD, 0.004f}});
 }
 
-void AddSeat(Model& model) { model.Add(PelvisForm().Surface(Ends::Closed), Dyed(0.92f)); }
+void AddSeat(Model& model) {
+    model.Add(PelvisForm().Surface(Ends::Closed), Dyed(0.92f));
+}
 
 /// Up to `top`, where a darker collar ends it; a sock goes on into the trousers.
 Form AddShoe(Model& model, Color sole, float soleHeight, float top, Color collar) {
@@ -64,7 +66,8 @@ void Jeans(Model& model) {
         model.Add(leg.Patch(Area({88, 92}, {0.18f, 0.94f})), SEAM);
         model.Add(leg.Pad(Area({135, 200}, {0.83f, 0.925f}, 0.45f), 0.003f), FOLD);
         if (side == Side::Left)
-            model.Add(leg.Patch({{-34, 0.47f}, {36, 0.48f}, {32, 0.58f}, {-30, 0.565f}}, 0.003f), Undyed(palette::KHAKI));
+            model.Add(leg.Patch({{-34, 0.47f}, {36, 0.48f}, {32, 0.58f}, {-30, 0.565f}}, 0.003f),
+                      Undyed(palette::KHAKI));
         else
             for (const float level : {0.6f, 0.625f, 0.65f})
                 model.Add(leg.Patch(Oval({8, level}, {24, 0.005f})), Undyed(palette::CANVAS));
@@ -113,7 +116,8 @@ void Sneakers(Model& model) {
         model.Add(shoe.Patch(Area({-42, 42}, {0.027f, 0.064f})), white);
         model.Add(shoe.Patch(Area({0, 360}, {0.011f, 0.015f})), Dyed(0.5f));
         for (const float side : {-1.0f, 1.0f})
-            model.Add(shoe.Patch({{side * 75, 0.03f}, {side * 90, 0.03f}, {side * 135, 0.09f}, {side * 115, 0.09f}}), white);
+            model.Add(shoe.Patch({{side * 75, 0.03f}, {side * 90, 0.03f}, {side * 135, 0.09f}, {side * 115, 0.09f}}),
+                      white);
     });
 }
 

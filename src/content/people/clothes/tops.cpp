@@ -5,10 +5,12 @@ namespace kelmar::content {
 void AddPocket(Model& model, const Form& garment, Vec2 degrees, Vec2 levels, float thickness, Color color) {
     const float flap = Lerp(levels.x, levels.y, 0.68f);
     model.Add(garment.Pad(Area(degrees, {levels.x, flap}, 0.18f), thickness), color.Shaded(0.95f));
-    model.Add(garment.Pad(Area(degrees + Vec2{-1, 1}, {flap, levels.y}, 0.3f), thickness + 0.003f), color.Shaded(0.78f));
-    model.Add(garment.Patch(Oval({(degrees.x + degrees.y) / 2, flap + 0.012f}, {(degrees.y - degrees.x) / 16, 0.006f}, 4),
-                            thickness + 0.005f),
-              WEBBING);
+    model.Add(garment.Pad(Area(degrees + Vec2{-1, 1}, {flap, levels.y}, 0.3f), thickness + 0.003f),
+              color.Shaded(0.78f));
+    model.Add(
+        garment.Patch(Oval({(degrees.x + degrees.y) / 2, flap + 0.012f}, {(degrees.y - degrees.x) / 16, 0.006f}, 4),
+                      thickness + 0.005f),
+        WEBBING);
 }
 
 namespace garments {
@@ -66,8 +68,9 @@ void AddHood(Model& model) {
     std::vector<Ring> rim;
     for (int degrees = 10; degrees <= 350; degrees += 34) {
         const float angle = Radians(static_cast<float>(degrees)), back = (1 - std::cos(angle)) / 2;
-        rim.push_back({{std::sin(angle) * 0.088f, Lerp(1.487f, 1.562f, std::sqrt(back)), -0.018f + std::cos(angle) * 0.1f},
-                       Vec2{Lerp(0.012f, 0.03f, std::sqrt(back))}});
+        rim.push_back(
+            {{std::sin(angle) * 0.088f, Lerp(1.487f, 1.562f, std::sqrt(back)), -0.018f + std::cos(angle) * 0.1f},
+             Vec2{Lerp(0.012f, 0.03f, std::sqrt(back))}});
     }
     model.Add(TrunkForm().Bound(Loft(rim, {.section = Round(6), .across = UP}).Roughened(0.002f).Smoothed(70)),
               Dyed(1.06f));
@@ -137,7 +140,8 @@ void QuiltedJacket(Model& model) {
 
     std::vector<Course> body{{0.93f, 0.015f, yoke}};
     quilt(body, 0.96f, 1.38f, 5, 0.028f);
-    body.insert(body.end(), {{1.38f, 0.016f, yoke}, {1.45f, 0.022f, yoke}, {1.485f, 0.019f, yoke}, {1.53f, 0.01f, yoke}});
+    body.insert(body.end(),
+                {{1.38f, 0.016f, yoke}, {1.45f, 0.022f, yoke}, {1.485f, 0.019f, yoke}, {1.53f, 0.01f, yoke}});
     const Form trunk = TrunkForm().Cut(body);
     model.Add(trunk.Surface(Ends::Closed), Dyed());
     AddZip(model, trunk, 0.93f, BUCKLE);
@@ -145,7 +149,8 @@ void QuiltedJacket(Model& model) {
 
     std::vector<Course> arm{{-0.562f, 0.007f, yoke}};
     quilt(arm, -0.53f, -0.07f, 5, 0.022f);
-    arm.insert(arm.end(), {{-0.07f, 0.012f, yoke}, {-0.03f, 0.017f, yoke}, {0.015f, 0.015f, yoke}, {0.042f, 0.01f, yoke}});
+    arm.insert(arm.end(),
+               {{-0.07f, 0.012f, yoke}, {-0.03f, 0.017f, yoke}, {0.015f, 0.015f, yoke}, {0.042f, 0.01f, yoke}});
     model.AddPair(ArmForm().Cut(arm, Columns(8)).Surface(Ends::Closed), Dyed());
     model.AddPair(trunk.Patch({{38, 1.0f}, {41, 1.0f}, {33, 1.12f}, {30, 1.12f}}), yoke);
 }
@@ -171,8 +176,9 @@ void PlateCarrier(Model& model) {
         model.Add(armour.Attach(Box({0.05f, 0.04f, 0.02f}), {degrees, 1.228f}, 0.025f), Undyed(palette::POLYMER));
     }
     model.Mirrored([&] {
-        model.Add(TrunkForm().Strap({{30, 1.43f}, {42, 1.485f}, {90, 1.508f}, {138, 1.485f}, {150, 1.43f}}, 0.06f, 0.025f),
-                  vest);
+        model.Add(
+            TrunkForm().Strap({{30, 1.43f}, {42, 1.485f}, {90, 1.508f}, {138, 1.485f}, {150, 1.43f}}, 0.06f, 0.025f),
+            vest);
         const Form sleeve = Sleeve(0.01f, FOLD);
         model.Add(sleeve.Surface(Ends::Closed), Dyed());
         model.Add(sleeve.Pad(Oval({180, -0.305f}, {58, 0.06f}, 8), 0.009f), WEBBING);

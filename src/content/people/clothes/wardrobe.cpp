@@ -83,7 +83,8 @@ void Check(const ClothRow& row) {
     const auto fitsEquipmentString = [](const std::string& name) { return name.find_first_of("|-") == name.npos; };
     require(row.model.empty() || FindGarment(row.model), "model: no such model");
     require(fitsEquipmentString(row.name), "name: holds | or -");
-    for (const VariantRow& variant : row.variants) require(fitsEquipmentString(variant.name), "variants: a name holds | or -");
+    for (const VariantRow& variant : row.variants)
+        require(fitsEquipmentString(variant.name), "variants: a name holds | or -");
 }
 
 /// It repeats without a seam.
@@ -111,9 +112,9 @@ Picture Camouflage(const VariantRow& row) {
 
 ClothVariant MakeVariant(const VariantRow& row) {
     constexpr float REPEATS_PER_METRE = 2;
-    const Material material = row.blotches.empty()
-                                  ? Material{.color = row.color}
-                                  : Material{.picture = MakeAsset(Camouflage(row)), .pictureRepeats = REPEATS_PER_METRE};
+    const Material material =
+        row.blotches.empty() ? Material{.color = row.color}
+                             : Material{.picture = MakeAsset(Camouflage(row)), .pictureRepeats = REPEATS_PER_METRE};
     return {row.name, row.type, MakeAsset(material), row.color};
 }
 
@@ -140,7 +141,8 @@ void AddClothes(Resources& resources) {
         Check(row);
         resources.Add<Cloth>(Cloth::FOLDER + row.name, [row] { return MakeCloth(row); });
         for (const VariantRow& variant : row.variants)
-            resources.Add<ClothVariant>(ClothVariant::FOLDER + variant.name, [variant] { return MakeVariant(variant); });
+            resources.Add<ClothVariant>(ClothVariant::FOLDER + variant.name,
+                                        [variant] { return MakeVariant(variant); });
     }
 }
 

@@ -8,10 +8,14 @@ namespace {
 using Levels = std::vector<float>;
 
 /// What a limb loses by having so few sides.
-float Plumpness(Detail detail) { return ByDetail(detail, 0.002f, 0.009f, 0.016f); }
+float Plumpness(Detail detail) {
+    return ByDetail(detail, 0.002f, 0.009f, 0.016f);
+}
 
 /// Shaded round however few its sides, which also keeps its vertices few.
-Shape Rounded(const Shape& shape) { return shape.Smoothed(130); }
+Shape Rounded(const Shape& shape) {
+    return shape.Smoothed(130);
+}
 
 /// Clothed from the top down to `end`, where the cloth hangs in rags, and wasted below. `lowest` colours what lies
 /// between the first two levels, if that is bare.
@@ -74,8 +78,9 @@ void AddLeg(Model& model, const InfectedLooks& looks, float trouserEnd, Detail d
         model.Add(Rounded(FootForm().Bound(foot.Without([](Vec3, Vec3 normal) { return normal.y < -0.9f; }))), shoe);
         return;
     }
-    const Form foot = detail == Detail::Near ? FootForm().Cut({{0, 0.004f}, {0.06f, 0.002f}, {0.125f, 0}}, {0, 40, 140, 180, 220, 320})
-                                             : FootForm().Cut({{0, 0.01f}, {0.13f, 0.006f}}, Columns(4));
+    const Form foot = detail == Detail::Near
+                          ? FootForm().Cut({{0, 0.004f}, {0.06f, 0.002f}, {0.125f, 0}}, {0, 40, 140, 180, 220, 320})
+                          : FootForm().Cut({{0, 0.01f}, {0.13f, 0.006f}}, Columns(4));
     // The sole shows once the body has fallen.
     const auto isUnseen = [](Vec3 center, Vec3) { return center.y > 0.12f; };
     model.Add(Rounded(foot.Surface(Ends::Closed).Without(isUnseen)), shoe);

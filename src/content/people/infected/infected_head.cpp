@@ -48,9 +48,11 @@ void AddFace(Model& model, const Form& skull, Detail detail) {
         AddMark(model, skull, {{0, 1.578f}, {28, 1.584f}, {31, 1.62f}, {0, 1.628f}}, 0.005f, HOLLOW);
         for (const float degrees : {1.0f, 14.0f}) {
             const float droop = degrees * 0.0003f;
-            AddMark(model, skull, {{degrees + 6, 1.611f - droop}, {degrees + 12, 1.626f - droop}, {degrees, 1.628f - droop}},
-                    0.007f, BARE_BONE);
-            AddMark(model, skull, {{degrees + 1, 1.579f + droop}, {degrees + 12, 1.581f + droop}, {degrees + 7, 1.591f + droop}},
+            AddMark(model, skull,
+                    {{degrees + 6, 1.611f - droop}, {degrees + 12, 1.626f - droop}, {degrees, 1.628f - droop}}, 0.007f,
+                    BARE_BONE);
+            AddMark(model, skull,
+                    {{degrees + 1, 1.579f + droop}, {degrees + 12, 1.581f + droop}, {degrees + 7, 1.591f + droop}},
                     0.007f, BARE_BONE);
         }
     });
@@ -60,8 +62,10 @@ void AddGasMask(Model& model, const Form& skull, Detail detail) {
     const Shape snout = Limb({0, 1.625f, 0.075f}, {0, 1.575f, 0.165f}, 0.04f, 0.036f, ByDetail(detail, 6, 3, 3));
     model.Add(skull.Bound(snout.Smoothed(70)), Undyed(palette::IRON));
     model.Mirrored([&] {
-        if (detail == Detail::Near) AddMark(model, skull, Oval({25, 1.678f}, {21, 0.028f}), 0.003f, Undyed(palette::STEEL));
-        AddMark(model, skull, Oval({25, 1.678f}, {16, 0.021f}, ByDetail(detail, 6, 4, 4)), 0.005f, Undyed(palette::SIGNAL_RED));
+        if (detail == Detail::Near)
+            AddMark(model, skull, Oval({25, 1.678f}, {21, 0.028f}), 0.003f, Undyed(palette::STEEL));
+        AddMark(model, skull, Oval({25, 1.678f}, {16, 0.021f}, ByDetail(detail, 6, 4, 4)), 0.005f,
+                Undyed(palette::SIGNAL_RED));
     });
 }
 
@@ -76,35 +80,32 @@ Shape Dome(float rim, float tilt, float flare, float ease, Detail detail) {
 
 void AddHeadgear(Model& model, const InfectedLooks& looks, const Form& skull, Detail detail) {
     switch (looks.headgear) {
-    case Headgear::HardHat:
-        model.Add(Dome(1.712f, 0.012f, 0.05f, 0.02f, detail), looks.crown);
-        break;
-    case Headgear::Helmet:
-    case Headgear::GasMask:
-        model.Add(Dome(1.684f, 0.03f, 0.036f, 0.03f, detail), looks.crown);
-        break;
-    case Headgear::Beret: {
-        const Shape beret = Lathe({{0.088f, 0}, {0.125f, 0.035f}, {0, 0.075f}}, ByDetail(detail, 8, 5, 4));
-        model.Add(skull.Bound(beret.Turned(-8, 0, -14).At(0.008f, 1.74f, -0.004f).Smoothed()), looks.crown);
-        break;
-    }
-    case Headgear::LongHair: {
-        const Form hair({{1.44f, 0.1f, 0.06f, -0.135f}, {1.72f, 0.095f, 0.115f, -0.12f}, {1.8f, 0.05f, 0.06f, -0.07f}},
-                        Columns(8), 2, [](Vec3) { return OnlyOn(Bone::Head); });
-        const Outline lank = detail == Detail::Near
-                                 ? Outline{{0, 1.74f},    {45, 1.71f},   {62, 1.48f},  {90, 1.58f},  {135, 1.44f}, {180, 1.52f},
-                                           {225, 1.44f},  {270, 1.56f},  {315, 1.47f}, {335, 1.72f}, {360, 1.74f}, {360, 1.8f},
-                                           {0, 1.8f}}
-                                 : Outline{{45, 1.72f}, {90, 1.48f}, {270, 1.48f}, {315, 1.72f}};
-        model.Add(hair.Patch(lank, 0), Paint(looks.crown, 0.2f));
-        if (detail == Detail::Near) model.Add(skull.Bound(Cone(0.066f, 0.012f, 8).At(0, 1.797f, -0.005f).Smoothed()), looks.crown);
-        break;
-    }
-    case Headgear::Bald:
-        if (detail == Detail::Near) model.Add(skull.Patch(Splash({-55, 1.745f}, {42, 0.04f}, 5), 0.003f), GORE);
-        break;
-    case Headgear::ShortHair:
-        break;
+        case Headgear::HardHat: model.Add(Dome(1.712f, 0.012f, 0.05f, 0.02f, detail), looks.crown); break;
+        case Headgear::Helmet:
+        case Headgear::GasMask: model.Add(Dome(1.684f, 0.03f, 0.036f, 0.03f, detail), looks.crown); break;
+        case Headgear::Beret: {
+            const Shape beret = Lathe({{0.088f, 0}, {0.125f, 0.035f}, {0, 0.075f}}, ByDetail(detail, 8, 5, 4));
+            model.Add(skull.Bound(beret.Turned(-8, 0, -14).At(0.008f, 1.74f, -0.004f).Smoothed()), looks.crown);
+            break;
+        }
+        case Headgear::LongHair: {
+            const Form hair(
+                {{1.44f, 0.1f, 0.06f, -0.135f}, {1.72f, 0.095f, 0.115f, -0.12f}, {1.8f, 0.05f, 0.06f, -0.07f}},
+                Columns(8), 2, [](Vec3) { return OnlyOn(Bone::Head); });
+            const Outline lank = detail == Detail::Near
+                                     ? Outline{{0, 1.74f},   {45, 1.71f},  {62, 1.48f},  {90, 1.58f},  {135, 1.44f},
+                                               {180, 1.52f}, {225, 1.44f}, {270, 1.56f}, {315, 1.47f}, {335, 1.72f},
+                                               {360, 1.74f}, {360, 1.8f},  {0, 1.8f}}
+                                     : Outline{{45, 1.72f}, {90, 1.48f}, {270, 1.48f}, {315, 1.72f}};
+            model.Add(hair.Patch(lank, 0), Paint(looks.crown, 0.2f));
+            if (detail == Detail::Near)
+                model.Add(skull.Bound(Cone(0.066f, 0.012f, 8).At(0, 1.797f, -0.005f).Smoothed()), looks.crown);
+            break;
+        }
+        case Headgear::Bald:
+            if (detail == Detail::Near) model.Add(skull.Patch(Splash({-55, 1.745f}, {42, 0.04f}, 5), 0.003f), GORE);
+            break;
+        case Headgear::ShortHair: break;
     }
 }
 

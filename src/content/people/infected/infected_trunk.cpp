@@ -9,15 +9,11 @@ constexpr Color ARMOUR = Undyed(Color::Hex(0x33352e));
 /// The colours of the hips, the belly, the chest and the shoulders.
 std::array<Color, 4> Bands(const InfectedLooks& looks) {
     switch (looks.attire) {
-    case Attire::Dress:
-    case Attire::Singlet:
-        return {Dyed(0.85f), Dyed(), Dyed(), looks.skin};
-    case Attire::SafetyVest:
-        return {looks.sleeves, Dyed(1.1f), Dyed(1.1f), Dyed(1.1f)};
-    case Attire::BodyArmour:
-        return {Dyed(0.85f), ARMOUR, ARMOUR, Dyed()};
-    default:
-        return {Dyed(0.85f), Dyed(), Dyed(), Dyed()};
+        case Attire::Dress:
+        case Attire::Singlet: return {Dyed(0.85f), Dyed(), Dyed(), looks.skin};
+        case Attire::SafetyVest: return {looks.sleeves, Dyed(1.1f), Dyed(1.1f), Dyed(1.1f)};
+        case Attire::BodyArmour: return {Dyed(0.85f), ARMOUR, ARMOUR, Dyed()};
+        default: return {Dyed(0.85f), Dyed(), Dyed(), Dyed()};
     }
 }
 
@@ -79,33 +75,29 @@ void AddOutline(Model& model, const InfectedLooks& looks, const Form& torso, Det
 void AddTrimmings(Model& model, const InfectedLooks& looks, const Form& torso) {
     const auto mark = [&](const Outline& area, Color color) { model.Add(torso.Patch(area, 0.006f), color); };
     switch (looks.attire) {
-    case Attire::ShirtAndTie:
-        mark({{-3, 1.5f}, {-12, 1.22f}, {-7, 1.17f}, {0, 1.21f}, {0, 1.5f}}, Undyed(palette::SOOT));
-        AddRibs(model, torso, 36);
-        break;
-    case Attire::Dress:
-        AddRibs(model, torso, 158);
-        break;
-    case Attire::Singlet:
-        AddRibs(model, torso, -24);
-        break;
-    case Attire::SafetyVest:
-        for (const float degrees : {-36.0f, 24.0f, 144.0f, 204.0f})
-            mark(Area({degrees, degrees + 12}, {1.25f, 1.455f}), REFLECTIVE);
-        break;
-    case Attire::Overalls:
-        AddPouch(model, torso, {0.09f, 0.13f, 0.05f}, {70, 1.0f}, Undyed(palette::LEATHER));
-        AddRibs(model, torso, -34);
-        break;
-    case Attire::BodyArmour:
-        for (const float degrees : {-22.0f, 22.0f})
-            AddPouch(model, torso, {0.1f, 0.11f, 0.05f}, {degrees, 1.16f}, Undyed(palette::KHAKI.Shaded(0.7f)));
-        break;
-    case Attire::Tunic:
-        mark(Area({0, 360}, {1.085f, 1.13f}), ARMOUR);
-        mark({{-45, 1.13f}, {-30, 1.13f}, {45, 1.455f}, {30, 1.455f}}, ARMOUR);
-        AddRibs(model, torso, 200);
-        break;
+        case Attire::ShirtAndTie:
+            mark({{-3, 1.5f}, {-12, 1.22f}, {-7, 1.17f}, {0, 1.21f}, {0, 1.5f}}, Undyed(palette::SOOT));
+            AddRibs(model, torso, 36);
+            break;
+        case Attire::Dress: AddRibs(model, torso, 158); break;
+        case Attire::Singlet: AddRibs(model, torso, -24); break;
+        case Attire::SafetyVest:
+            for (const float degrees : {-36.0f, 24.0f, 144.0f, 204.0f})
+                mark(Area({degrees, degrees + 12}, {1.25f, 1.455f}), REFLECTIVE);
+            break;
+        case Attire::Overalls:
+            AddPouch(model, torso, {0.09f, 0.13f, 0.05f}, {70, 1.0f}, Undyed(palette::LEATHER));
+            AddRibs(model, torso, -34);
+            break;
+        case Attire::BodyArmour:
+            for (const float degrees : {-22.0f, 22.0f})
+                AddPouch(model, torso, {0.1f, 0.11f, 0.05f}, {degrees, 1.16f}, Undyed(palette::KHAKI.Shaded(0.7f)));
+            break;
+        case Attire::Tunic:
+            mark(Area({0, 360}, {1.085f, 1.13f}), ARMOUR);
+            mark({{-45, 1.13f}, {-30, 1.13f}, {45, 1.455f}, {30, 1.455f}}, ARMOUR);
+            AddRibs(model, torso, 200);
+            break;
     }
 }
 
@@ -122,9 +114,11 @@ void AddInfectedTrunk(Model& model, const InfectedLooks& looks, Detail detail) {
         model.Add(torso.Patch({{-32, 1.45f}, {0, 1.22f}, {26, 1.45f}}, 0.006f), GORE);
         return;
     }
-    model.Add(torso.Patch({{-45, 1.54f}, {-30, 1.4f}, {-19, 1.43f}, {-10, 1.31f}, {0, 1.37f}, {9, 1.3f}, {20, 1.44f}, {45, 1.54f}},
-                          0.004f),
-              GORE);
+    model.Add(
+        torso.Patch(
+            {{-45, 1.54f}, {-30, 1.4f}, {-19, 1.43f}, {-10, 1.31f}, {0, 1.37f}, {9, 1.3f}, {20, 1.44f}, {45, 1.54f}},
+            0.004f),
+        GORE);
     model.Add(torso.Patch(Splash({205, 1.38f}, {19, 0.07f}, 3), 0.003f), GORE);
     AddTrimmings(model, looks, torso);
 }
