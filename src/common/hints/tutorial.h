@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/core/object.h"
 
 namespace kelmar {
@@ -16,8 +14,6 @@ public:
     static constexpr char FIRST_TIME_MENU_EQUIPMENT[] = "First Time Menu Equipment";
     static constexpr char FIRST_TIME_MENU_TRADER[] = "First Time Menu Trader";
     static constexpr char FIRST_TIME_MENU_COSMETICS[] = "First time Menu Cosmetics";
-    /// Of the menu's button while it does not pulse.
-    static constexpr Vec2 SHELTER_BUTTON_SIZE{50, 50};
 
     static inline Ref<Tutorial> instance;
 
@@ -34,7 +30,7 @@ public:
     /// The welcome is open, or will be on the first frame. A daily reward waits for its button.
     bool IsWelcoming() const;
 
-    /// On the button that opens the shelter menu.
+    /// Scales the button that opens the shelter menu; disabled at first.
     Ref<Animator> shelterButtonAnimator;
 
 private:

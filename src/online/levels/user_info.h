@@ -6,7 +6,8 @@ namespace kelmar {
 
 class LevelWindow;
 
-/// The shelter's top bar: the player's name, balances and level. It follows the player data.
+/// The shelter's top bar: the player's name, balances and level. It follows the player data. Create it after the
+/// game driver, whose `Level` must hear of a change first.
 class UserInfo final : public Component {
 public:
     void OnCreate() override;

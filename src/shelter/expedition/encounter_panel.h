@@ -57,6 +57,8 @@ private:
     void ResetMode();
     void SetGameMode(GameMode::Mode mode);
     void DisplayModePanel(GameMode::Mode mode);
+    /// A member of a group is taken into whatever the leader has chosen.
+    void DisplayJoinedMode(GameMode::Mode mode);
     void SetSquadMaxSizeUI(int maxSize);
     void OnRightModeButtonClicked() { MoveMode(1); }
     void OnLeftModeButtonClicked() { MoveMode(-1); }
@@ -69,9 +71,11 @@ private:
     void ResetHordeLevel(int bestRound);
     void OnIncreaseHordeLevelButtonClicked();
     void OnDecreaseHordeLevelButtonClicked();
+    void SetHordeLevel(int round);
     void UpdateHordeLevelText();
     void UpdateMapSceneNames();
     void UpdateFuelCosts();
+    static int FuelCostOf(Scenes::Scene scene);
 
     // The start.
     static bool CheckFuel();
@@ -82,7 +86,7 @@ private:
     void LoadExpeditionScene();
     void LoadHordeScene();
     void CancelMatch();
-    void SetSearching(bool state);
+    static void SetSearching(bool state);
     void ShowCancelButton(bool state);
 
     std::optional<ArrowSelectorBase> modeArrowSelectorBase;

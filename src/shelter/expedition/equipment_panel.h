@@ -18,13 +18,23 @@ public:
     void ClearAllWeaponButtonClicked();
 
     Ref<Object> playerInventory, weaponSlots, itemInfoPanel;
-    /// Where the first two stand in the tab.
+    /// The first two have fixed sizes, and stand in the middle of these while the tab is open.
     Ref<Object> playerInventoryPlace, weaponSlotsPlace;
     Ref<ui::Button> clearAllWeaponButton;
     Ref<kelmar::ShelterStashUI> ShelterStashUI;
 
 private:
-    Ref<Object> playerInventoryParent, weaponSlotsParent;
+    /// Where a piece of the HUD belongs.
+    struct Home {
+        static Home Of(Object& piece);
+        void Restore(Object& piece) const;
+
+        Ref<Object> parent;
+        int siblingIndex = 0;
+        Vec2 anchor{0}, pivot{0}, position{0};
+    };
+
+    Home playerInventoryParent, weaponSlotsParent;
     float infoPanelOriginPosY = 0;
     Ref<kelmar::UIManager> UIManager;
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 
 namespace kelmar {
 
@@ -48,6 +49,8 @@ public:
 
     /// Exactly one of the two is shown.
     Ref<ui::Button> shelterButton, exitButton;
+    /// What the menu takes the place of.
+    Ref<ui::CanvasGroup> hud;
 
 private:
     void Init();

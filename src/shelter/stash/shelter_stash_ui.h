@@ -78,7 +78,6 @@ public:
 private:
     void TurnTo(int index);
     void UpdateUI();
-    void Clear() const;
     void DisplayItems();
     void AddItem(const Inventory::ItemSlot& itemSlot, int grid, int index);
     void DisplaySelector();

@@ -27,11 +27,15 @@ public:
         int experience = 0;
     };
 
+    static constexpr int NO_DATA = -1;
+
     // Written at the end of a game, and reset once they have been shown.
     static inline bool isGamePlayed = false;
     /// A contents string.
     static inline std::string lastLoot;
     static inline int lastExperience = 0;
+    /// The stored experience without this game's, by which the summary can tell that the backend has answered.
+    static inline int experienceBefore = NO_DATA;
     static inline bool aliveAndBack = false;
     static inline std::string encounterDuration = "00:00";
     /// Per cent.
@@ -68,6 +72,7 @@ public:
     Ref<ui::Button> CloseButton;
 
 private:
+    static bool IsExperienceStored();
     void SetLevelUpSimulation(const Asset<ui::Sprite>& sprite, std::string_view text);
 
     RoutineHandle bannerTimer;

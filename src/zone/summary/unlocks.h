@@ -17,6 +17,7 @@ public:
     void Unlock();
 
     Ref<ui::Text> itemNameText, itemLevelText;
+    /// Has a grid, whose square cells share the width of its own parent.
     Ref<Object> itemImagesGridParent;
     Ref<ui::Image> lockImage, frameImage;
 
