@@ -26,6 +26,7 @@ void LootSummaryWindow::Init() {
 }
 
 void LootSummaryWindow::ShowLoot(std::string_view loot) {
+    GetObject().SetActive(!loot.empty());
     AddLootSlots(loot);
     After(SHOWING_DELAY, [this] { ShowHide(true); });
 }
@@ -41,8 +42,9 @@ void LootSummaryWindow::AddLootSlots(std::string_view loot) {
 
 void LootSummaryWindow::AddItem(const Inventory::ItemSlot& itemSlot) {
     const Item::Type type = itemSlot.item->type;
-    const Object& slot =
-        Instantiate(type == Item::Type::Weapon ? *weaponSlotPrefab : *slotPrefab, {.parent = ContentParentOf(type)});
+    const Ref<Object> parent = ContentParentOf(type);
+    parent->Parent()->SetActive(true);
+    const Object& slot = Instantiate(type == Item::Type::Weapon ? *weaponSlotPrefab : *slotPrefab, {.parent = parent});
     slot.Get<ui::Button>()->interactable = false;
     slot.Get<InventorySlot>()->AddItem(itemSlot);
 }

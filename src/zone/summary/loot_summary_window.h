@@ -7,7 +7,7 @@
 
 namespace kelmar {
 
-/// What an expedition brought home, by category. Its object has a canvas group.
+/// What an expedition brought home, by category. Its object has a canvas group, and is inactive until there is loot.
 class LootSummaryWindow final : public Component, public IShowHide {
 public:
     /// Hides it and writes its titles.
@@ -22,6 +22,7 @@ public:
 
     Asset<Template> weaponSlotPrefab, slotPrefab;
     Ref<ui::Text> lootText, weaponText, ammoText, consumablesText, resourcesText;
+    /// Each lies with its title in an object that is inactive until the category has an item.
     Ref<Object> weaponContentParent, ammoContentParent, consumablesContentParent, resourcesContentParent;
 
 private:
