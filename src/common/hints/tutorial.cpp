@@ -15,7 +15,9 @@ namespace {
 constexpr float WELCOME_WIDTH = 450;
 constexpr float HINT_WIDTH = 600;
 
-bool IsFirstTime(std::string_view key) { return Converter::IntToBool(Use<StoredSettings>().GetInt(key, 1)); }
+bool IsFirstTime(std::string_view key) {
+    return Converter::IntToBool(Use<StoredSettings>().GetInt(key, 1));
+}
 
 /// The flag is written first, so that no hint comes twice, even if the game is closed over it.
 void Show(std::string_view key, const Action& tutorialAction) {
@@ -25,7 +27,8 @@ void Show(std::string_view key, const Action& tutorialAction) {
 }
 
 void ShowMenuHint(std::string_view key, std::string_view text) {
-    Show(key, [&] { GlobalMessages::instance->DisplayMessageDialog(text, Colors::purpleBackground, HINT_WIDTH, true); });
+    Show(key,
+         [&] { GlobalMessages::instance->DisplayMessageDialog(text, Colors::purpleBackground, HINT_WIDTH, true); });
 }
 
 } // namespace
@@ -56,7 +59,9 @@ void Tutorial::ShowFirstTimeMenuCosmetics() {
     ShowMenuHint(FIRST_TIME_MENU_COSMETICS, Languages::Language->TutorialCosmeticSection);
 }
 
-bool Tutorial::IsWelcoming() const { return isWelcomeOpen || IsFirstTime(FIRST_TIME_SHELTER); }
+bool Tutorial::IsWelcoming() const {
+    return isWelcomeOpen || IsFirstTime(FIRST_TIME_SHELTER);
+}
 
 void Tutorial::TutorialActionShelter() {
     if (RewardsManager::instance) RewardsManager::instance->DailyRewardPanelState(false);

@@ -33,7 +33,9 @@ void LevelWindow::SimulateLevel(int gainedExperience) {
     StartRoutine(Transition(before, gainedExperience));
 }
 
-void LevelWindow::OnGameSummaryClosed() { LetGainStandOut(false); }
+void LevelWindow::OnGameSummaryClosed() {
+    LetGainStandOut(false);
+}
 
 bool LevelWindow::ShowLevel(int level) {
     maxLevelContent->SetActive(false);
@@ -60,7 +62,8 @@ void LevelWindow::ShowFinalLevel() {
 }
 
 void LevelWindow::LetGainStandOut(bool state) {
-    if (experienceObtainedText) experienceObtainedText->GetObject().Get<ui::CanvasGroup>()->SetIgnoresParentGroups(state);
+    if (experienceObtainedText)
+        experienceObtainedText->GetObject().Get<ui::CanvasGroup>()->SetIgnoresParentGroups(state);
 }
 
 Routine LevelWindow::Transition(int from, int gain) {

@@ -18,9 +18,13 @@ using Scene = Scenes::Scene;
 constexpr Mode MODES[] = {Mode::Expedition, Mode::Horde};
 constexpr int HORDE_LEVEL_STEP = 5;
 
-GameMode& Chosen() { return *GlobalSettings::instance->GameMode; }
+GameMode& Chosen() {
+    return *GlobalSettings::instance->GameMode;
+}
 
-const PlayerStatistics& Records() { return BackendManager::instance->PlayerData.playerStatistics; }
+const PlayerStatistics& Records() {
+    return BackendManager::instance->PlayerData.playerStatistics;
+}
 
 void WriteMapName(const Ref<ui::Button>& button, Scene scene) {
     button->GetObject().GetInChildren<ui::Text>()->SetText(Languages::Language->GetString(EnumName(scene)));
@@ -31,8 +35,8 @@ void WriteMapName(const Ref<ui::Button>& button, Scene scene) {
 void EncounterPanel::OnCreate() {
     modeArrowSelectorBase.emplace(rightModeButton->GetObject(), leftModeButton->GetObject(), std::ssize(MODES));
     hordeLevelQuantitySelector.emplace(increaseHordeLevelButton, decreaseHordeLevelButton);
-    mapTabSelector.emplace(std::vector{expeditionMapButton_01, expeditionMapButton_02, hordeMapButton_01, hordeMapButton_02},
-                           true, true);
+    mapTabSelector.emplace(
+        std::vector{expeditionMapButton_01, expeditionMapButton_02, hordeMapButton_01, hordeMapButton_02}, true, true);
     ConnectButtons();
     Chosen().initialHordeLevel = 1;
     isLoading = false;
@@ -103,7 +107,9 @@ void EncounterPanel::DisplayJoinedMode(Mode mode) {
     UpdateHordeLevelText();
 }
 
-void EncounterPanel::SetSquadMaxSizeUI(int maxSize) { squadSizeText->SetText(fmt::format("1 - {}", maxSize)); }
+void EncounterPanel::SetSquadMaxSizeUI(int maxSize) {
+    squadSizeText->SetText(fmt::format("1 - {}", maxSize));
+}
 
 void EncounterPanel::SelectMap(Ref<ui::Button> button, Scene scene) {
     mapTabSelector->Select(button);
@@ -126,9 +132,13 @@ void EncounterPanel::ResetHordeLevel(int bestRound) {
     UpdateHordeLevelText();
 }
 
-void EncounterPanel::OnIncreaseHordeLevelButtonClicked() { SetHordeLevel(hordeLevelQuantitySelector->OnIncrementClick()); }
+void EncounterPanel::OnIncreaseHordeLevelButtonClicked() {
+    SetHordeLevel(hordeLevelQuantitySelector->OnIncrementClick());
+}
 
-void EncounterPanel::OnDecreaseHordeLevelButtonClicked() { SetHordeLevel(hordeLevelQuantitySelector->OnDecrementClick()); }
+void EncounterPanel::OnDecreaseHordeLevelButtonClicked() {
+    SetHordeLevel(hordeLevelQuantitySelector->OnDecrementClick());
+}
 
 void EncounterPanel::SetHordeLevel(int round) {
     Chosen().initialHordeLevel = round;

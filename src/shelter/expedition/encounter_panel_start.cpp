@@ -26,7 +26,8 @@ constexpr float QUESTION_WIDTH = 280;
 /// Tells the player when it is not.
 bool IsSquadAtMost(int size) {
     if (FriendsManager::GetSquadSize() <= size) return true;
-    GlobalMessages::instance->DisplayMessageTopPopup(Languages::Language->ModeMaxSquadSizeReached, SQUAD_WARNING_SECONDS);
+    GlobalMessages::instance->DisplayMessageTopPopup(Languages::Language->ModeMaxSquadSizeReached,
+                                                     SQUAD_WARNING_SECONDS);
     return false;
 }
 
@@ -34,7 +35,8 @@ bool IsSquadAtMost(int size) {
 
 void EncounterPanel::OnStartButtonClicked() {
     if (BackendManager::instance->inOtherGroup()) {
-        GlobalMessages::instance->DisplayMessageTopPopup(Languages::Language->OnlyGroupLeaderIsAllowToMatchamakingWarning);
+        GlobalMessages::instance->DisplayMessageTopPopup(
+            Languages::Language->OnlyGroupLeaderIsAllowToMatchamakingWarning);
         return;
     }
     if (isLoading) return;
@@ -64,7 +66,8 @@ void EncounterPanel::CheckEquipmentToStart() {
     const MultiLanguageStrings& language = *Languages::Language;
     const std::vector<GlobalMessages::CustomButton> answers{
         {language.GoToEquipment, Colors::GetColor32(Colors::buttonYellow), &EncounterPanel::GoToEquipment},
-        {language.Start, Colors::GetColor32(Colors::buttonRed), WhileAlive(this, &EncounterPanel::AcceptStartExpedition)}};
+        {language.Start, Colors::GetColor32(Colors::buttonRed),
+         WhileAlive(this, &EncounterPanel::AcceptStartExpedition)}};
     GlobalMessages::instance->DisplayCustomButtonDialog(language.YouSureStartWithNoEquipment, answers,
                                                         Colors::transparent, QUESTION_WIDTH, true);
 }

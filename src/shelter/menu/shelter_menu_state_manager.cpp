@@ -38,7 +38,8 @@ void ShelterMenuStateManager::SwitchState(const ShelterBaseState& state) {
 }
 
 void ShelterMenuStateManager::DisableAllStates() const {
-    for (const ShelterBaseState* state : {&EncounterPanelState, &EquipmentPanelState, &CosmeticsPanelState, &TraderPanelState})
+    for (const ShelterBaseState* state :
+         {&EncounterPanelState, &EquipmentPanelState, &CosmeticsPanelState, &TraderPanelState})
         state->ExitState();
 }
 

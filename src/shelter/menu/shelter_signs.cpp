@@ -35,11 +35,11 @@ bool ShelterSigns::IsDeveloperMessageNew(const std::string& message) {
 void ShelterSigns::DisplayPlayerStats() {
     const PlayerStatistics& totals = BackendManager::instance->PlayerData.playerStatistics;
     const MultiLanguageStrings& language = *Languages::Language;
-    playerStatsText->SetText(fmt::format(
-        "{}:  {}\n\n{}:  {}\n{}:  {}\n{}:  {:.1f} %\n\n{}:  {}\n{}:  {}", language.ExperiencePoints,
-        totals.playerExperience, language.PlayersKilled, totals.playersKilled, language.InfectedKilled,
-        totals.zombiesKilled, language.Accuracy, totals.GetAccuracy() * 100, language.TotalExpeditions,
-        totals.totalEncounters, language.SafeReturns, totals.safeReturns));
+    playerStatsText->SetText(fmt::format("{}:  {}\n\n{}:  {}\n{}:  {}\n{}:  {:.1f} %\n\n{}:  {}\n{}:  {}",
+                                         language.ExperiencePoints, totals.playerExperience, language.PlayersKilled,
+                                         totals.playersKilled, language.InfectedKilled, totals.zombiesKilled,
+                                         language.Accuracy, totals.GetAccuracy() * 100, language.TotalExpeditions,
+                                         totals.totalEncounters, language.SafeReturns, totals.safeReturns));
 }
 
 } // namespace kelmar

@@ -44,7 +44,8 @@ void ShelterStashUI::OnCreate() {
     nextButton->onClick.Subscribe(this, &ShelterStashUI::OnNextClick);
     backButton->onClick.Subscribe(this, &ShelterStashUI::OnBackClick);
     ItemInfoPanel->stashTakeButton->GetObject().Get<ui::Button>()->onClick.Subscribe(this, &ShelterStashUI::Equip);
-    ItemInfoPanel->stashSendBackButton->GetObject().Get<ui::Button>()->onClick.Subscribe(this, &ShelterStashUI::SendBack);
+    ItemInfoPanel->stashSendBackButton->GetObject().Get<ui::Button>()->onClick.Subscribe(this,
+                                                                                         &ShelterStashUI::SendBack);
 }
 
 void ShelterStashUI::SubscribeEvents(AvatarSetup& avatarSetup) {
@@ -53,7 +54,8 @@ void ShelterStashUI::SubscribeEvents(AvatarSetup& avatarSetup) {
 
 void ShelterStashUI::Init() {
     const Ref<Object> avatar = FindLocalAvatar();
-    ShelterStash = std::make_unique<kelmar::ShelterStash>(avatar ? avatar->GetInChildren<PlayerStateManager>() : nullptr);
+    ShelterStash =
+        std::make_unique<kelmar::ShelterStash>(avatar ? avatar->GetInChildren<PlayerStateManager>() : nullptr);
     kelmar::ShelterStash::Buffer.clear();
 }
 
@@ -72,7 +74,9 @@ void ShelterStashUI::FillBuffer() {
     ShelterStash->FillBuffer();
 }
 
-bool ShelterStashUI::HasPlayerEquipment() const { return !ShelterStash->GetCurrentLoot().empty(); }
+bool ShelterStashUI::HasPlayerEquipment() const {
+    return !ShelterStash->GetCurrentLoot().empty();
+}
 
 void ShelterStashUI::SetFocus(InventorySlot& slot) {
     const Item& item = *slot.GetItem();
@@ -137,6 +141,8 @@ void ShelterStashUI::DisplaySelector() {
     for (int grid = 0; grid < GRID_COUNT; ++grid) UIHelper::ShowHide(grids[grid].canvas, grid == selectorIndex);
 }
 
-void ShelterStashUI::ManageFocus() { SetFocus(*lastFocus[selectorIndex]); }
+void ShelterStashUI::ManageFocus() {
+    SetFocus(*lastFocus[selectorIndex]);
+}
 
 } // namespace kelmar

@@ -12,7 +12,9 @@ constexpr float DISABLED_ALPHA = 0.4f;
 
 } // namespace
 
-void Marketable::OnCreate() { actionButton->onClick.Subscribe(this, &Marketable::OnActionButtonClicked); }
+void Marketable::OnCreate() {
+    actionButton->onClick.Subscribe(this, &Marketable::OnActionButtonClicked);
+}
 
 void Marketable::Display() {
     itemNameText->SetText(itemName);
@@ -33,8 +35,12 @@ void Marketable::LockProduct(int levelNeeded) {
     actionButton->GetObject().SetActive(false);
 }
 
-void PurchaseItemSlot::OnActionButtonClicked() { Find<TraderDialog>()->Init(*this, true); }
+void PurchaseItemSlot::OnActionButtonClicked() {
+    Find<TraderDialog>()->Init(*this, true);
+}
 
-void SaleItemSlot::OnActionButtonClicked() { Find<TraderDialog>()->Init(*this, false); }
+void SaleItemSlot::OnActionButtonClicked() {
+    Find<TraderDialog>()->Init(*this, false);
+}
 
 } // namespace kelmar

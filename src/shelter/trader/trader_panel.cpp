@@ -25,7 +25,9 @@ void ShowSuccess(std::string_view text, std::string_view sound) {
     AudioManager::instance->PlaySfxUI(sound);
 }
 
-int InStash(std::string_view id) { return ShelterStash().RequestAmount(id); }
+int InStash(std::string_view id) {
+    return ShelterStash().RequestAmount(id);
+}
 
 } // namespace
 

@@ -93,6 +93,7 @@ void GameManager::SubmitStatistics() const {
     GameSummary::encounterDuration = GetGameTimeDuration();
     GameSummary::aliveAndBack = !MyPlayer::isDead;
     GameSummary::lastExperience = game.playerExperience;
+    GameSummary::experienceBefore = BackendManager::instance->PlayerData.playerStatistics.playerExperience;
     GameSummary::accuracy = game.GetAccuracy() * 100;
     GameSummary::zombiesKilled = game.zombiesKilled;
     GameSummary::headShots = game.headShots;

@@ -46,7 +46,9 @@ void GameSummary::OnCreate() {
     ShowHide(false);
 }
 
-void GameSummary::ShowHide(bool state) { UIHelper::ShowHide(GetObject().Get<ui::CanvasGroup>(), state); }
+void GameSummary::ShowHide(bool state) {
+    UIHelper::ShowHide(GetObject().Get<ui::CanvasGroup>(), state);
+}
 
 bool GameSummary::IsExperienceStored() {
     return lastExperience == 0 || GameManager::Level->GetExperience() != experienceBefore;
@@ -82,7 +84,8 @@ void GameSummary::SetExpeditionModeSummary() {
     hordeResultText->GetObject().SetActive(false);
     arrivalStatusText->SetText((aliveAndBack ? language.SafeReturn : language.YouDied) + "!");
     if (aliveAndBack) lootSummaryWindow->ShowLoot(lastLoot);
-    AudioManager::instance->PlaySfxUI(aliveAndBack ? AudioManager::HINT_SUCCESFUL_GAME : AudioManager::HINT_FAILED_GAME);
+    AudioManager::instance->PlaySfxUI(aliveAndBack ? AudioManager::HINT_SUCCESFUL_GAME
+                                                   : AudioManager::HINT_FAILED_GAME);
 }
 
 void GameSummary::SetHordeModeSummary() {

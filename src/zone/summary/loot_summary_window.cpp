@@ -31,7 +31,9 @@ void LootSummaryWindow::ShowLoot(std::string_view loot) {
     After(SHOWING_DELAY, [this] { ShowHide(true); });
 }
 
-void LootSummaryWindow::ShowHide(bool state) { UIHelper::ShowHide(GetObject().Get<ui::CanvasGroup>(), state); }
+void LootSummaryWindow::ShowHide(bool state) {
+    UIHelper::ShowHide(GetObject().Get<ui::CanvasGroup>(), state);
+}
 
 void LootSummaryWindow::AddLootSlots(std::string_view loot) {
     std::map<std::string, int> totals;

@@ -39,7 +39,9 @@ void ItemUnlocksCard::SetSprites(const std::vector<Asset<ui::Sprite>>& sprites) 
     grid.cellSize = Vec2{width / static_cast<float>(grid.columns)};
 }
 
-void ItemUnlocksCard::SetNames(const std::vector<std::string>& names) { itemNameText->SetText(Join(names, ", ")); }
+void ItemUnlocksCard::SetNames(const std::vector<std::string>& names) {
+    itemNameText->SetText(Join(names, ", "));
+}
 
 void ItemUnlocksCard::Unlock() {
     lockImage->GetObject().SetActive(false);
@@ -63,7 +65,9 @@ void Unlocks::OnCreate() {
     ShowHide(false);
 }
 
-void Unlocks::ShowHide(bool state) { UIHelper::ShowHide(GetObject().Get<ui::CanvasGroup>(), state); }
+void Unlocks::ShowHide(bool state) {
+    UIHelper::ShowHide(GetObject().Get<ui::CanvasGroup>(), state);
+}
 
 void Unlocks::Init() {
     const int shownLevel = GameManager::Level->GetLevelNumber() + 1;

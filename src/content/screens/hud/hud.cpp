@@ -113,7 +113,7 @@ void AddHudResources(Resources& resources) {
     resources.AddTemplate(PlayerNameTag::PATH, BuildNameTag);
 }
 
-void AddHud(SceneBuild& scene, Vec2 mapSize) {
+UIManager& AddHud(SceneBuild& scene, Vec2 mapSize) {
     scene.Add("Inventory").Add<Inventory>();
 
     const auto canvas = MakeCanvas(scene.Add("HUD"), theme::HUD_ORDER);
@@ -146,6 +146,7 @@ void AddHud(SceneBuild& scene, Vec2 mapSize) {
     AddKeyCap(gear.At(Align::TopRight, CornerButtonPlace(0)), "P");
     gear.Add<ui::Button>().onClick.Subscribe(&AddSettingsWindow(scene),
                                              &SettingsMenuStateManager::OnOpenSettingsButtonClicked);
+    return hud;
 }
 
 } // namespace kelmar::content

@@ -58,7 +58,8 @@ void AddStash(Object& parent, ShelterStashUI& stash) {
     stash.nextButton = AddIconButton(pager, "NextPageButton", Pictogram::ArrowRight).At(Align::Right);
 
     const auto grids = AddArea(panel, "Grids");
-    stash.grids = {AddStashGrid(grids, "WeaponsGrid", BuildWeaponSlot), AddStashGrid(grids, "AmmoGrid", BuildSupplySlot),
+    stash.grids = {AddStashGrid(grids, "WeaponsGrid", BuildWeaponSlot),
+                   AddStashGrid(grids, "AmmoGrid", BuildSupplySlot),
                    AddStashGrid(grids, "ConsumablesGrid", BuildSupplySlot)};
 }
 

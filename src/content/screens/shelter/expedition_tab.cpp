@@ -111,13 +111,16 @@ void AddMaps(Object& parent, EncounterPanel& panel) {
     const auto place = AddArea(parent, "Maps");
     panel.expeditionMapPanel = AddArea(place, "ExpeditionMaps").Row();
     panel.hordeMapPanel = AddArea(place, "HordeMaps").Row().Inactive();
-    const auto add = [](Object& maps, const char* name, Asset<ui::Sprite> poster, Ref<ui::Button>& button, Ref<ui::Text>& cost) {
+    const auto add = [](Object& maps, const char* name, Asset<ui::Sprite> poster, Ref<ui::Button>& button,
+                        Ref<ui::Text>& cost) {
         const MapCard card = AddMapCard(maps, name, std::move(poster));
         button = card.button;
         cost = card.fuelCost;
     };
-    add(*panel.expeditionMapPanel, "ExpeditionMap01", ValleyPoster(), panel.expeditionMapButton_01, panel.expeditionMapFuelCost_01);
-    add(*panel.expeditionMapPanel, "ExpeditionMap02", ValleyPoster(), panel.expeditionMapButton_02, panel.expeditionMapFuelCost_02);
+    add(*panel.expeditionMapPanel, "ExpeditionMap01", ValleyPoster(), panel.expeditionMapButton_01,
+        panel.expeditionMapFuelCost_01);
+    add(*panel.expeditionMapPanel, "ExpeditionMap02", ValleyPoster(), panel.expeditionMapButton_02,
+        panel.expeditionMapFuelCost_02);
     add(*panel.hordeMapPanel, "HordeMap01", FactoryPoster(), panel.hordeMapButton_01, panel.hordeMapFuelCost_01);
     add(*panel.hordeMapPanel, "HordeMap02", FactoryPoster(), panel.hordeMapButton_02, panel.hordeMapFuelCost_02);
     // The second scenes have no name and cannot be played in a room.
@@ -129,7 +132,9 @@ void AddMaps(Object& parent, EncounterPanel& panel) {
 Widget<> AddMode(Object& parent, std::string name, const Caption& title, int page) {
     const auto mode = AddColumn(parent, std::move(name), 10);
     const auto heading = AddWell(mode, "Heading").Height(MODE_ROW_HEIGHT);
-    AddLabel(heading, title, TextRole::Title).Fill({MODE_ROW_HEIGHT + 6, 0, MODE_ROW_HEIGHT + 6, 8}).Aligned(Align::Center);
+    AddLabel(heading, title, TextRole::Title)
+        .Fill({MODE_ROW_HEIGHT + 6, 0, MODE_ROW_HEIGHT + 6, 8})
+        .Aligned(Align::Center);
     for (const int dot : {0, 1})
         AddBox(heading, "Dot", dot == page ? theme::ACCENT : theme::BUTTON, 3)
             .Size(18, 4)
@@ -192,7 +197,8 @@ void AddNoFuelDialog(Object& tab, EncounterPanel& panel) {
     const WindowParts window = AddTabWindow(tab, "NoFuelDialog", NO_FUEL, 520);
     AddIcon(window.body, Pictogram::Fuel, 84, FUEL_COLOR);
     AddParagraph(window.body, FUEL_ADVICE).Aligned(Align::Center);
-    panel.watchAdFuelButton = AddButton(window.body, "WatchAdFuelButton", Pictogram::Advert, GET_FUEL, ButtonKind::Primary);
+    panel.watchAdFuelButton =
+        AddButton(window.body, "WatchAdFuelButton", Pictogram::Advert, GET_FUEL, ButtonKind::Primary);
     window.close->onClick.Subscribe(&panel, [&panel] { panel.ShowHideNoFuelDialog(false); });
     panel.NoFuelDialogPanel = window.root.Inactive();
 }

@@ -41,13 +41,15 @@ void PaintSky(Sheet& sheet, Color zenith, Color horizon, Vec2 sun, Color glow) {
 }
 
 void PaintClouds(Sheet& sheet, Color color) {
-    for (const Vec3& cloud : {Vec3{8, 17, 20}, Vec3{30, 14, 13}, Vec3{35, 15.2f, 14}, Vec3{63, 17.5f, 17}, Vec3{76, 12, 16}})
+    for (const Vec3& cloud :
+         {Vec3{8, 17, 20}, Vec3{30, 14, 13}, Vec3{35, 15.2f, 14}, Vec3{63, 17.5f, 17}, Vec3{76, 12, 16}})
         sheet.Paint(Stroke({{cloud.x, cloud.y}, {cloud.x + cloud.z, cloud.y}}, 0.9f), color);
 }
 
 Figure Pine(Vec2 foot, float height) {
     std::vector<Vec2> outline;
-    const Vec2 half[] = {{0.03f, -0.2f}, {0.03f, 0.12f}, {0.27f, 0.1f}, {0.11f, 0.38f}, {0.2f, 0.36f}, {0.06f, 0.66f}, {0.12f, 0.64f}, {0, 1}};
+    const Vec2 half[] = {{0.03f, -0.2f}, {0.03f, 0.12f}, {0.27f, 0.1f},  {0.11f, 0.38f},
+                         {0.2f, 0.36f},  {0.06f, 0.66f}, {0.12f, 0.64f}, {0, 1}};
     for (const Vec2& point : half) outline.push_back(foot + Vec2{point.x, -point.y} * height);
     for (size_t i = std::size(half) - 1; i-- > 0;) outline.push_back(foot - half[i] * height);
     return Patch(std::move(outline));
@@ -55,11 +57,18 @@ Figure Pine(Vec2 foot, float height) {
 
 Figure House(Vec2 foot, float width, float height) {
     const float half = width / 2;
-    return Patch({{-half, 3}, {-half, -height}, {-half - 0.3f, -height}, {0, -height - half * 0.8f}, {half + 0.3f, -height}, {half, -height}, {half, 3}})
+    return Patch({{-half, 3},
+                  {-half, -height},
+                  {-half - 0.3f, -height},
+                  {0, -height - half * 0.8f},
+                  {half + 0.3f, -height},
+                  {half, -height},
+                  {half, 3}})
         .Moved(foot);
 }
 
-void PaintWood(Sheet& sheet, const Ridge& ridge, Color color, Vec2 span, int trees, float height, RandomGenerator& random) {
+void PaintWood(Sheet& sheet, const Ridge& ridge, Color color, Vec2 span, int trees, float height,
+               RandomGenerator& random) {
     for (int i = 0; i < trees; ++i) {
         const float x = random.Range(span.x, span.y);
         sheet.Paint(Pine({x, ridge.HeightAt(x) + 0.4f}, height * random.Range(0.65f, 1.1f)), color);
@@ -79,7 +88,8 @@ Figure Shambler(Vec2 foot, float height, float lean) {
 
 void PaintVillage(Sheet& sheet, const Ridge& ridge, Color color) {
     constexpr Color LAMP = Color::Hex(0xffd98a);
-    for (const Vec3& house : {Vec3{36, 3.2f, 1.6f}, Vec3{40.5f, 3.8f, 2}, Vec3{48.2f, 4.6f, 2.8f}, Vec3{54, 3.2f, 1.7f}}) {
+    for (const Vec3& house :
+         {Vec3{36, 3.2f, 1.6f}, Vec3{40.5f, 3.8f, 2}, Vec3{48.2f, 4.6f, 2.8f}, Vec3{54, 3.2f, 1.7f}}) {
         const Vec2 foot{house.x, ridge.HeightAt(house.x)};
         sheet.Paint(House(foot, house.y, house.z), color);
         sheet.Paint(Slab(foot + Vec2{-0.3f, -1.3f}, foot + Vec2{0.3f, -0.5f}), LAMP);
@@ -105,7 +115,16 @@ Picture PaintValley() {
     PaintWood(sheet, hill, HILL, {0, 32}, 34, 4.4f, random);
     PaintWood(sheet, hill, HILL, {59, 100}, 40, 4.4f, random);
     PaintMisty(sheet, hill.Land(), HILL, Color::Hex(0x8e9a64), 38, 11);
-    sheet.Paint(Patch({{63, 39.6f}, {58, 40.8f}, {60, 42.4f}, {49, 45}, {44, 50}, {60, 50}, {57, 46}, {64.5f, 42.8f}, {60.4f, 40.9f}}).Grown(0.1f),
+    sheet.Paint(Patch({{63, 39.6f},
+                       {58, 40.8f},
+                       {60, 42.4f},
+                       {49, 45},
+                       {44, 50},
+                       {60, 50},
+                       {57, 46},
+                       {64.5f, 42.8f},
+                       {60.4f, 40.9f}})
+                    .Grown(0.1f),
                 Color::Hex(0xf0d9a4));
 
     const Ridge near{46, 1.8f, 4};
@@ -119,9 +138,12 @@ Picture PaintValley() {
 void PaintChimney(Sheet& sheet, float x, float top, Color color) {
     for (int puff = 0; puff < 7; ++puff) {
         const auto age = static_cast<float>(puff);
-        sheet.Paint(Disc({x + age * age * 0.28f, top - 0.6f - age * 1.15f}, 0.8f + age * 0.38f), color.WithAlpha(0.2f - age * 0.022f));
+        sheet.Paint(Disc({x + age * age * 0.28f, top - 0.6f - age * 1.15f}, 0.8f + age * 0.38f),
+                    color.WithAlpha(0.2f - age * 0.022f));
     }
-    sheet.Paint(Patch({{x - 0.8f, top}, {x + 0.8f, top}, {x + 1.4f, 44}, {x - 1.4f, 44}}) | Slab({x - 1.1f, top + 0.8f}, {x + 1.1f, top + 1.4f}), color);
+    sheet.Paint(Patch({{x - 0.8f, top}, {x + 0.8f, top}, {x + 1.4f, 44}, {x - 1.4f, 44}}) |
+                    Slab({x - 1.1f, top + 0.8f}, {x + 1.1f, top + 1.4f}),
+                color);
 }
 
 void PaintWorks(Sheet& sheet, Color color, Color mist) {

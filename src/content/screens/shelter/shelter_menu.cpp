@@ -61,7 +61,8 @@ ui::Button& AddTopBar(Object& menu) {
     const auto bar = AddFrame(menu, "TopBar").Height(TOP_BAR_HEIGHT).At(Align::Top);
     AddIcon(bar, Pictogram::Shelter, 44, theme::ACCENT).At(Align::Left, {RAIL_WIDTH / 2 - 22, 0});
     AddLabel(bar, SHELTER, TextRole::Title).FontSize(32).Size(300, 44).At(Align::Left, {RAIL_WIDTH + 16, 0});
-    AddBox(bar, "Rule", theme::ACCENT.WithAlpha(0.55f)).Height(1).At(Align::Bottom)->rightShade = Color{}.WithAlpha(0.1f);
+    AddBox(bar, "Rule", theme::ACCENT.WithAlpha(0.55f)).Height(1).At(Align::Bottom)->rightShade =
+        Color{}.WithAlpha(0.1f);
     return *AddButton(bar, "ExitMenuButton", CLOSE).Width(132).At(Align::Right, {-HUD_MARGIN, 0});
 }
 
@@ -75,7 +76,8 @@ AnimationClip Pulse() {
 Widget<ui::Button> AddShelterButton(Object& canvas) {
     constexpr float SIZE = 50;
     constexpr float ZOOM = 1.4f;
-    const auto place = AddArea(canvas, "ShelterButtonPlace").Size(SIZE, SIZE).At(Align::TopRight, {-HUD_MARGIN - 4, -104});
+    const auto place =
+        AddArea(canvas, "ShelterButtonPlace").Size(SIZE, SIZE).At(Align::TopRight, {-HUD_MARGIN - 4, -104});
     place.GetObject().SetLocalScale(Vec3{ZOOM});
     const auto button = AddIconButton(place, "ShelterButton", Pictogram::Shelter, ButtonKind::Primary, SIZE);
 
@@ -110,14 +112,16 @@ void AddShelterScreens(SceneBuild& scene, UIManager& hud) {
     selector.hud = Widget(hud).Group();
 
     int place = 0;
-    const auto addTab = [&](ShelterBaseState& state, const char* name, Pictogram icon, const Caption& caption) -> Object& {
+    const auto addTab = [&](ShelterBaseState& state, const char* name, Pictogram icon,
+                            const Caption& caption) -> Object& {
         state.button = AddTabButton(rail, place++, name, icon, caption);
         state.panel = AddArea(root, std::string(name) + "Panel").Fill({RAIL_WIDTH, TOP_BAR_HEIGHT, 0, 0});
         return *state.panel;
     };
     using Names = ShelterMenuSelector;
     AddExpeditionTab(addTab(menu.EncounterPanelState, Names::ENCOUNTER_SELECTION, Pictogram::Compass, PLAY));
-    AddEquipmentTab(addTab(menu.EquipmentPanelState, Names::EQUIPMENT_SELECTION, Pictogram::Rifle, EQUIPMENT), canvas, hud);
+    AddEquipmentTab(addTab(menu.EquipmentPanelState, Names::EQUIPMENT_SELECTION, Pictogram::Rifle, EQUIPMENT), canvas,
+                    hud);
     AddCosmeticsPanel(addTab(menu.CosmeticsPanelState, Names::COSMETIC_SELECTION, Pictogram::Shirt, COSMETICS));
     AddTraderTab(addTab(menu.TraderPanelState, Names::TRADER_SELECTION, Pictogram::Scales, TRADER));
 

@@ -21,7 +21,8 @@ const Caption CONFIRM{"Confirm", "Confirmar", "Conferma", "Confirmar", "Confirma
 
 /// Its image takes the game's grey when the trade cannot be made.
 void AddPriceButton(Object& card, Marketable& product, const Caption& action, Color color) {
-    const auto button = AddButton(card, "TradeButton", action).Tint(color).Fill({8, 0}).Height(44).At(Align::Bottom, {0, 8});
+    const auto button =
+        AddButton(card, "TradeButton", action).Tint(color).Fill({8, 0}).Height(44).At(Align::Bottom, {0, 8});
     Widget(*button.GetObject().GetInChildren<ui::Text>()).FontSize(16).Fill({12, 3, 92, 3}).Aligned(Align::Left);
     const auto price = AddArea(button, "Price").Row(5, {8, 0}, Align::Right);
     product.priceText = AddLabel(price, {}, TextRole::Value).FontSize(21).FitWidth();
@@ -53,9 +54,13 @@ void BuildCard(Object& root, Marketable& product, const Caption& action, Color c
     product.unitsText = AddLabel(heading, {}, TextRole::Value).FontSize(17).FitWidth().Tint(theme::ACCENT);
 }
 
-void BuildPurchaseCard(Object& root) { BuildCard(root, root.Add<PurchaseItemSlot>(), BUY, Color::Hex(0x8a5a14)); }
+void BuildPurchaseCard(Object& root) {
+    BuildCard(root, root.Add<PurchaseItemSlot>(), BUY, Color::Hex(0x8a5a14));
+}
 
-void BuildSaleCard(Object& root) { BuildCard(root, root.Add<SaleItemSlot>(), SELL, Color::Hex(0x356b43)); }
+void BuildSaleCard(Object& root) {
+    BuildCard(root, root.Add<SaleItemSlot>(), SELL, Color::Hex(0x356b43));
+}
 
 /// The tab that is not open beckons.
 Widget<ui::Button> AddMarketTab(Object& tabs, std::string name, Pictogram icon, const Caption& caption) {
@@ -82,7 +87,8 @@ TraderDialog& AddTraderDialog(Object& tab) {
 
     const auto total = AddArea(AddSettingRow(window.body, "TotalRow", TOTAL), "Total").Row(6, {}, Align::Right);
     dialog.operatorText = AddLabel(total, {}, TextRole::Value).FontSize(30).FillHeight().FitWidth();
-    dialog.totalPriceValueText = AddLabel(total, {}, TextRole::Value).Named("TradeTotal").FontSize(30).FillHeight().FitWidth();
+    dialog.totalPriceValueText =
+        AddLabel(total, {}, TextRole::Value).Named("TradeTotal").FontSize(30).FillHeight().FitWidth();
     AddIcon(total, Pictogram::Coins, 32, COINS_COLOR);
 
     dialog.acceptButton = AddButton(window.body, "AcceptTradeButton", CONFIRM, ButtonKind::Primary);
