@@ -196,8 +196,9 @@ private:
 
     void OnFriendsListSuccess(const std::vector<FriendRecord>& list);
     void GetExternalAccountInfoByDisplayName(const std::string& displayName,
-                                             std::function<void(const AccountInfo&)> found);
-    void OnSendFriendRequest(const AccountInfo& account);
+                                             std::function<void(const AccountInfo&)> found,
+                                             std::function<void(const BackendError&)> failed = OnErrorShared);
+    void SendFriendRequest(const AccountInfo& account);
     void CallFriendFunction(std::string name, const std::string& friendBackendId, Action taken,
                             std::function<void(const BackendError&)> failed);
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <thread>
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -45,6 +47,16 @@ void StartBrowser(const std::string& address) {
         std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
+bool HasNetwork() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool found = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next)
+        found |= (each->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    freeifaddrs(interfaces);
+    return found;
+}
+
 } // namespace
 
 Device Device::Detect(const std::filesystem::path& profileFolder) {
@@ -55,6 +67,7 @@ Device Device::Detect(const std::filesystem::path& profileFolder) {
             .model = std::string(Trimmed(product)),
             .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
             .memoryMegabytes = static_cast<int>(int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE) >> 20),
+            .isOnline = HasNetwork,
             .browser = StartBrowser};
 }
 

@@ -18,6 +18,9 @@ struct Device {
     std::string operatingSystem;
     int memoryMegabytes = 0;
 
+    /// Whether it is connected to any network just now.
+    std::function<bool()> isOnline;
+
     /// Opens an http or https address in the user's browser; any other is refused with a log line.
     void OpenLink(const std::string& address) const;
     /// What `OpenLink` hands the address to.

@@ -1,0 +1,34 @@
+#include "support/signing_in.h"
+
+#include <gtest/gtest.h>
+
+namespace kelmar {
+
+UiPlayer ScreenOf(TestGame& game) {
+    return {TheWorld(), [&game] { game.RunFrames(1); }};
+}
+
+void OpenSignIn(TestGame& game) {
+    ASSERT_TRUE(game.RunUntilScene("Scene_Login"));
+    game.RunFrames(4);
+    if (UiPlayer screen = ScreenOf(game); screen.IsShown("LanguageAndRegionPanel")) screen.Press("ContinueButton");
+}
+
+bool SignInAsGuest(TestGame& game, std::string_view nickname) {
+    constexpr double THROTTLE_SECONDS = 1.1;
+    OpenSignIn(game);
+    UiPlayer screen = ScreenOf(game);
+    if (screen.IsShown("GuestButton")) {
+        screen.Press("GuestButton");
+        screen.Press("PlayAsGuestButton");
+        game.RunFor(THROTTLE_SECONDS, TestGame::LONG_FRAME);
+    }
+    if (screen.IsShown("NicknamePanel")) {
+        screen.Type("NicknameField", nickname);
+        screen.Press("CreateNicknameButton");
+    }
+    if (screen.IsShown("RemindLaterRegisterButton")) screen.Press("RemindLaterRegisterButton");
+    return game.RunUntilScene("Scene_Shelter");
+}
+
+} // namespace kelmar
