@@ -88,6 +88,7 @@ void BackendManager::GetPlayerStatistics() {
         ForEachField(PlayerData.playerStatistics, [&values](std::string_view field, int& counter) {
             if (const auto value = values.find(StatisticName(field)); value != values.end()) counter = value->second;
         });
+        UpdatePlayerData();
     };
     Use<Backend>().GetStatistics(WhileAlive(this, apply), OnErrorShared);
 }

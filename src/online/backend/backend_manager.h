@@ -48,8 +48,8 @@ public:
     static constexpr char SHELTER_STASH[] = "ShelterStash";
 
     static inline Ref<BackendManager> instance;
-    /// Follows the balances, the live data, the stash's load, a reward and a game's statistics; not the statistics'
-    /// load, nor loot that was stored or taken.
+    /// Follows the balances, the statistics, the live data, the stash's load and a reward; not loot that was stored or
+    /// taken.
     static inline OnPlayerDataChangesEvent OnPlayerDataChanges;
     /// One of the four `BuyItem` and `SellItem` codes. A cosmetic that was bought gives `BuyItemSuccess` too.
     static inline OnTradeActionEvent OnTradeAction;
