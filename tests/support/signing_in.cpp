@@ -2,26 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/door.h"
+
 namespace kelmar {
 
-UiPlayer ScreenOf(TestGame& game) {
+UiPlayer ScreenOf(PlayedGame& game) {
     return {TheWorld(), [&game] { game.RunFrames(1); }};
 }
 
-void OpenSignIn(TestGame& game) {
+void OpenSignIn(PlayedGame& game) {
     ASSERT_TRUE(game.RunUntilScene("Scene_Login"));
     game.RunFrames(4);
     if (UiPlayer screen = ScreenOf(game); screen.IsShown("LanguageAndRegionPanel")) screen.Press("ContinueButton");
 }
 
-bool SignInAsGuest(TestGame& game, std::string_view nickname) {
+bool SignInAsGuest(PlayedGame& game, std::string_view nickname) {
     constexpr double THROTTLE_SECONDS = 1.1;
     OpenSignIn(game);
     UiPlayer screen = ScreenOf(game);
     if (screen.IsShown("GuestButton")) {
         screen.Press("GuestButton");
         screen.Press("PlayAsGuestButton");
-        game.RunFor(THROTTLE_SECONDS, TestGame::LONG_FRAME);
+        game.RunFor(THROTTLE_SECONDS, PlayedGame::LONG_FRAME);
     }
     if (screen.IsShown("NicknamePanel")) {
         screen.Type("NicknameField", nickname);

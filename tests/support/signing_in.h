@@ -2,19 +2,19 @@
 
 #include <string_view>
 
-#include "support/test_game.h"
+#include "support/played_game.h"
 #include "support/ui_player.h"
 
 namespace kelmar {
 
 /// The fingers on a whole game's screen. Take a new one after `TestGame::Restart`.
-UiPlayer ScreenOf(TestGame& game);
+UiPlayer ScreenOf(PlayedGame& game);
 
 /// From a start to the sign-in screen, past the first start's language panel.
-void OpenSignIn(TestGame& game);
+void OpenSignIn(PlayedGame& game);
 
 /// From a start into the shelter scene, by pressing what is on the screen: as a new guest of that nickname, or as the
 /// player whom the device remembers. The shelter's welcome and daily reward are left as they come.
-[[nodiscard]] bool SignInAsGuest(TestGame& game, std::string_view nickname = "Wanderer");
+[[nodiscard]] bool SignInAsGuest(PlayedGame& game, std::string_view nickname = "Wanderer");
 
 } // namespace kelmar

@@ -44,7 +44,8 @@ void BackendManager::SendFriendRequestbyDisplayName(const std::string& displayNa
 
 void BackendManager::SendFriendRequest(const AccountInfo& account) {
     const auto taken = [name = account.displayName] {
-        GlobalMessages::instance->DisplayMessageTopPopup(Languages::Language->FriendRequestSentTo + " <b>" + Literal(name) + "</b>");
+        GlobalMessages::instance->DisplayMessageTopPopup(Languages::Language->FriendRequestSentTo + " <b>" +
+                                                         Literal(name) + "</b>");
     };
     CallFriendFunction("sendFriendRequest", account.backendId, taken, OnFriendRequestFailed);
 }

@@ -27,10 +27,12 @@ std::optional<Code> CodeOf(const Json& result) {
     if (!text) return std::nullopt;
     if (const std::optional<int> value = ParseInt(*text)) return static_cast<Code>(*value);
     return CodeNamed<Code::Success, Code::YouAreAlreadyLoggedInToday, Code::GetDailyRewardVirtualCurrencySuccess,
-                     Code::GetDailyRewardItemSuccess, Code::GetLiveDataSuccess, Code::UpdateStatsSuccess, Code::UploadNewLootSuccess,
-                     Code::SubstractEquipedLootSuccess, Code::BuyItemSuccess, Code::BuyItemFailedNoMoney, Code::SellItemSuccess,
-                     Code::SellItemFailedNoItems, Code::BuyCalalogItemSuccess, Code::GrantRewardCoinsSuccess, Code::GrantRewardFuelSuccess,
-                     Code::ConsumeFuelSuccess, Code::Cheating, Code::AccountDeletedSuccess, Code::AccountDeletedFailed>(*text);
+                     Code::GetDailyRewardItemSuccess, Code::GetLiveDataSuccess, Code::UpdateStatsSuccess,
+                     Code::UploadNewLootSuccess, Code::SubstractEquipedLootSuccess, Code::BuyItemSuccess,
+                     Code::BuyItemFailedNoMoney, Code::SellItemSuccess, Code::SellItemFailedNoItems,
+                     Code::BuyCalalogItemSuccess, Code::GrantRewardCoinsSuccess, Code::GrantRewardFuelSuccess,
+                     Code::ConsumeFuelSuccess, Code::Cheating, Code::AccountDeletedSuccess, Code::AccountDeletedFailed>(
+        *text);
 }
 
 std::string TextOf(const Json& value) {
@@ -44,8 +46,8 @@ int NumberOf(const Json& value) {
 
 PlayerStatistics StatisticsOf(const Json& result) {
     PlayerStatistics totals;
-    ForEachField(totals,
-                 [&result](std::string_view field, int& total) { total = NumberOf(result[StatisticResultKey(field)]); });
+    ForEachField(
+        totals, [&result](std::string_view field, int& total) { total = NumberOf(result[StatisticResultKey(field)]); });
     return totals;
 }
 
@@ -121,7 +123,8 @@ void BackendManager::CheckItemsControl() {
 
 std::string BackendManager::GetUsedItemsJson() {
     BackendData::ItemsData worn;
-    if (const Ref<AvatarSetup> avatar = AvatarSetup::Mine()) worn.items = avatar->Cosmetics->ExportCurrentEquipmentIds();
+    if (const Ref<AvatarSetup> avatar = AvatarSetup::Mine())
+        worn.items = avatar->Cosmetics->ExportCurrentEquipmentIds();
     return ToJson(worn).Text();
 }
 
@@ -156,79 +159,68 @@ void BackendManager::OnExecuteCloudFunctionSuccess(const Json& result) {
     };
 
     switch (*code) {
-    case Code::YouAreAlreadyLoggedInToday:
-        Log::Info("you have already received the daily reward today");
-        break;
-    case Code::GetDailyRewardVirtualCurrencySuccess:
-        AddCoins(currency, BackendData::COINS);
-        ShowDailyReward(result);
-        break;
-    case Code::GetDailyRewardItemSuccess:
-        replaceStash();
-        UpdatePlayerData();
-        ShowDailyReward(result);
-        break;
-    case Code::GetLiveDataSuccess:
-        UpdateLiveData(TextOf(result["liveDataValue"]), TextOf(result["allItemPricesValue"]),
-                       TextOf(result["marketablesValue"]));
-        break;
-    case Code::UpdateStatsSuccess:
-        UpdatePlayerExperience(StatisticsOf(result));
-        break;
-    case Code::UploadNewLootSuccess:
-        Log::Info("New loot upload Success");
-        replaceStash();
-        break;
-    case Code::SubstractEquipedLootSuccess:
-        Log::Info("Substract Equiped Loot Success");
-        replaceStash();
-        break;
-    case Code::BuyItemSuccess:
-        replaceStash();
-        UpdateShelterStashUI();
-        Log::Info("Total spent {}", currency);
-        SubstractCoins(currency, BackendData::COINS);
-        OnTradeAction.Raise(*code);
-        break;
-    case Code::SellItemSuccess:
-        replaceStash();
-        UpdateShelterStashUI();
-        Log::Info("Total earned {}", currency);
-        AddCoins(currency, BackendData::COINS);
-        OnTradeAction.Raise(*code);
-        break;
-    case Code::BuyItemFailedNoMoney:
-    case Code::SellItemFailedNoItems:
-        OnTradeAction.Raise(*code);
-        break;
-    case Code::BuyCalalogItemSuccess:
-        SubstractCoins(currency, TextOf(result["currencyTypeValue"]));
-        OnTradeAction.Raise(Code::BuyItemSuccess);
-        AddToLocalInventory(TextOf(result["itemIdValue"]));
-        break;
-    case Code::GrantRewardCoinsSuccess:
-        AddCoins(currency, BackendData::COINS);
-        AnnounceReward(BackendData::KELMAR_COINS_REWARD);
-        break;
-    case Code::GrantRewardFuelSuccess:
-        replaceStash();
-        UpdateShelterStashUI();
-        UpdatePlayerData();
-        AnnounceReward(BackendData::FUEL_REWARD);
-        break;
-    case Code::AccountDeletedSuccess:
-        OnAccountDeleted();
-        break;
-    case Code::AccountDeletedFailed:
-        Log::Warning("Account Deleted Failed");
-        ReportFailedDeletion();
-        break;
-    case Code::Cheating:
-        Log::Warning("Cheating");
-        break;
-    case Code::Success:
-    case Code::ConsumeFuelSuccess:
-        break;
+        case Code::YouAreAlreadyLoggedInToday: Log::Info("you have already received the daily reward today"); break;
+        case Code::GetDailyRewardVirtualCurrencySuccess:
+            AddCoins(currency, BackendData::COINS);
+            ShowDailyReward(result);
+            break;
+        case Code::GetDailyRewardItemSuccess:
+            replaceStash();
+            UpdatePlayerData();
+            ShowDailyReward(result);
+            break;
+        case Code::GetLiveDataSuccess:
+            UpdateLiveData(TextOf(result["liveDataValue"]), TextOf(result["allItemPricesValue"]),
+                           TextOf(result["marketablesValue"]));
+            break;
+        case Code::UpdateStatsSuccess: UpdatePlayerExperience(StatisticsOf(result)); break;
+        case Code::UploadNewLootSuccess:
+            Log::Info("New loot upload Success");
+            replaceStash();
+            break;
+        case Code::SubstractEquipedLootSuccess:
+            Log::Info("Substract Equiped Loot Success");
+            replaceStash();
+            break;
+        case Code::BuyItemSuccess:
+            replaceStash();
+            UpdateShelterStashUI();
+            Log::Info("Total spent {}", currency);
+            SubstractCoins(currency, BackendData::COINS);
+            OnTradeAction.Raise(*code);
+            break;
+        case Code::SellItemSuccess:
+            replaceStash();
+            UpdateShelterStashUI();
+            Log::Info("Total earned {}", currency);
+            AddCoins(currency, BackendData::COINS);
+            OnTradeAction.Raise(*code);
+            break;
+        case Code::BuyItemFailedNoMoney:
+        case Code::SellItemFailedNoItems: OnTradeAction.Raise(*code); break;
+        case Code::BuyCalalogItemSuccess:
+            SubstractCoins(currency, TextOf(result["currencyTypeValue"]));
+            OnTradeAction.Raise(Code::BuyItemSuccess);
+            AddToLocalInventory(TextOf(result["itemIdValue"]));
+            break;
+        case Code::GrantRewardCoinsSuccess:
+            AddCoins(currency, BackendData::COINS);
+            AnnounceReward(BackendData::KELMAR_COINS_REWARD);
+            break;
+        case Code::GrantRewardFuelSuccess:
+            replaceStash();
+            UpdateShelterStashUI();
+            UpdatePlayerData();
+            AnnounceReward(BackendData::FUEL_REWARD);
+            break;
+        case Code::AccountDeletedSuccess: OnAccountDeleted(); break;
+        case Code::AccountDeletedFailed:
+            Log::Warning("Account Deleted Failed");
+            ReportFailedDeletion();
+            break;
+        case Code::Cheating: Log::Warning("Cheating"); break;
+        case Code::Success:
+        case Code::ConsumeFuelSuccess: break;
     }
 }
 

@@ -182,7 +182,8 @@ void BackendManager::InviteToGroup(const std::string& displayName) {
 
 void BackendManager::OnInvite(const GroupInvitation& invitation) const {
     if (const FriendRecord* invited = GetFriend(invitation.invited.BackendId()))
-        GlobalMessages::instance->DisplayMessageTopPopup(About(*invited, Languages::Language->HasBeenInvitedToTheGroup));
+        GlobalMessages::instance->DisplayMessageTopPopup(
+            About(*invited, Languages::Language->HasBeenInvitedToTheGroup));
 }
 
 void BackendManager::CheckGroupInvitations(const std::string& entityId, bool deleteInvitations) {

@@ -29,15 +29,15 @@ void ShowFinalDialog(std::string_view message) {
 std::string PopupFor(int code) {
     const MultiLanguageStrings& language = *Languages::Language;
     switch (code) {
-    case BackendError::INVALID_PARAMETERS:
-    case BackendError::INVALID_EMAIL_OR_PASSWORD: return language.Invalide_email_or_password;
-    case BackendError::ACCOUNT_NOT_FOUND: return language.Account_not_found;
-    case BackendError::ACCOUNT_BANNED: return language.Account_banned;
-    case BackendError::INVALID_EMAIL: return language.Invalid_email;
-    case BackendError::EMAIL_IN_USE: return language.Account_in_use;
-    case BackendError::INVALID_PASSWORD: return language.Invalid_password;
-    case BackendError::CONNECTION_ERROR: return language.Connection_error;
-    default: return {};
+        case BackendError::INVALID_PARAMETERS:
+        case BackendError::INVALID_EMAIL_OR_PASSWORD: return language.Invalide_email_or_password;
+        case BackendError::ACCOUNT_NOT_FOUND: return language.Account_not_found;
+        case BackendError::ACCOUNT_BANNED: return language.Account_banned;
+        case BackendError::INVALID_EMAIL: return language.Invalid_email;
+        case BackendError::EMAIL_IN_USE: return language.Account_in_use;
+        case BackendError::INVALID_PASSWORD: return language.Invalid_password;
+        case BackendError::CONNECTION_ERROR: return language.Connection_error;
+        default: return {};
     }
 }
 

@@ -27,7 +27,8 @@ std::string WaitText(int seconds) {
 
 std::string FaultOfNickname(const std::string& nickname) {
     if (nickname.empty()) return Languages::Language->Introduce_nickname;
-    if (DecodeUtf8(nickname).size() < LoginWindowView::MIN_NICKNAME_LENGTH) return Languages::Language->Nickname_is_short;
+    if (DecodeUtf8(nickname).size() < LoginWindowView::MIN_NICKNAME_LENGTH)
+        return Languages::Language->Nickname_is_short;
     return {};
 }
 

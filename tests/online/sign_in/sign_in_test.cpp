@@ -2,6 +2,7 @@
 
 #include "online/backend/backend_manager.h"
 #include "support/signing_in.h"
+#include "support/test_game.h"
 
 namespace kelmar {
 namespace {
