@@ -8,11 +8,13 @@
 #include "common/settings/global_settings.h"
 #include "common/widgets/ui_helper.h"
 #include "content/items/items.h"
+#include "online/rewards/rewards_manager.h"
 #include "platform/animation/constraints.h"
 #include "platform/input/control_paths.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/stored_settings.h"
 #include "shelter/settings/controls.h"
+#include "support/signing_in.h"
 #include "survivor/avatar/avatar_setup.h"
 #include "survivor/camera/camera_controller.h"
 #include "survivor/items/inventory.h"
@@ -45,12 +47,12 @@ void MarkIntroductionsAsSeen() {
 
 TestPlayer::TestPlayer(PlayedGame& played) : ui(TheWorld(), [&played] { played.RunFrames(1); }), game(played) {}
 
-void TestPlayer::EnterShelter(std::string_view /*nickname*/) {
+void TestPlayer::EnterShelter(std::string_view nickname) {
     MarkIntroductionsAsSeen();
-    ASSERT_TRUE(game.RunUntilScene("Scene_Login"));
-    Find<SceneLoader>()->LoadShelter();
-    ASSERT_TRUE(game.RunUntilScene("Scene_Shelter"));
-    ASSERT_TRUE(WaitUntilInControl());
+    if (!SignInAsGuest(game, nickname) || !WaitUntilInControl())
+        throw std::runtime_error("the shelter was not reached");
+    if (RewardsManager::instance) RewardsManager::instance->DailyRewardPanelState(false);
+    game.RunFrames(2);
 }
 
 bool TestPlayer::WaitUntilInControl(double maxSeconds) {

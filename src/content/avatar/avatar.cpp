@@ -35,9 +35,9 @@ constexpr float AboveGround(float metres) {
 // The camera floats 0.1 m above its follow point, and the weapon needs a step of 0.32 m to change its pose fully.
 constexpr float STANDING_VIEW = AboveGround(1.58f);
 constexpr float CROUCHING_VIEW = AboveGround(1.16f);
-constexpr float PRONE_VIEW = AboveGround(0.6f);
+constexpr float PRONE_VIEW = AboveGround(0.5f);
 /// Metres from the eyes: enough for what lies on the ground two paces ahead.
-constexpr float REACH = 2.6f;
+constexpr float REACH = 2.8f;
 
 void BuildAvatar(Object& root) {
     root.SetTag(Tags::PLAYER).SetLayer(Layers::PLAYER);
