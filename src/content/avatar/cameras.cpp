@@ -26,7 +26,10 @@ void BuildFirstPersonCamera(Object& root) {
     camera.nearClip = SIGHTS_NEAR_CLIP;
     camera.SetEnabled(false);
     root.Add<SoundListener>().SetEnabled(false);
-    root.Add<FirstPersonAimCamera>().SetEnabled(false);
+    FirstPersonAimCamera& aim = root.Add<FirstPersonAimCamera>();
+    // It looks through a mark so close that trailing by a finger's breadth would swing the view by degrees.
+    aim.speed = 1 / FrameTime::PHYSICS_STEP;
+    aim.SetEnabled(false);
 }
 
 void BuildVirtualCamera(Object& root) {
