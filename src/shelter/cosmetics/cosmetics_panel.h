@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <optional>
 
 #include "platform/core/template.h"
@@ -72,6 +71,9 @@ public:
     bool isEquipmentChanged = false;
 
 private:
+    /// What is shown below the cards.
+    enum class Offering { Nothing, Worn, Wearing, Buying };
+
     void CreateBodyPartButtons();
     void AddBodyPartButton(std::string_view bodyPart);
     void CleanBodyPartButtons() const;
@@ -87,13 +89,14 @@ private:
     void ResetHumanModelRotation() const { SetHumanModelRotation(0); }
     void ResetCameraPosition() const;
 
+    std::string SelectedOutfitPart() const;
     /// The catalogue's id of the current card's variant, or `Cosmetics::NONE`.
     std::string GetSelectedItemId() const;
     bool IsItemCurrentlyEquiped(std::string_view itemId) const;
+    void Offer(Offering offering) const;
     void SetPurchaseButtonUI(const std::string& itemId);
     void OnEquipButtonClicked();
     void OnPurchaseButtonClicked();
-    void PurchaseSelectedItem();
 
     Ref<Object> humanBaseInstance, cosmeticsCameraInstance;
     CosmeticControlRotation cosmeticControlRotation;
