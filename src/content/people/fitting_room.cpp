@@ -20,10 +20,19 @@ constexpr float PITCH = 5;
 /// Its light is painted on: a pool on the floor, a glow up the wall, and the figure's shadow.
 Mesh Room() {
     constexpr int SIDES = 40;
-    const Shape room = Lathe({{0, -0.06f}, {0.9f, -0.06f}, {1.4f, -0.06f}, {2.2f, -0.06f}, {3.5f, -0.06f}, {5, 0.2f},
-                              {5.4f, 1}, {5.4f, 2}, {5.4f, 3.5f}, {0, 3.5f}},
+    const Shape room = Lathe({{0, -0.06f},
+                              {0.9f, -0.06f},
+                              {1.4f, -0.06f},
+                              {2.2f, -0.06f},
+                              {3.5f, -0.06f},
+                              {5, 0.2f},
+                              {5.4f, 1},
+                              {5.4f, 2},
+                              {5.4f, 3.5f},
+                              {0, 3.5f}},
                              SIDES);
-    const Shape stand = Lathe({{0.66f, -0.06f}, {0.66f, -0.012f}, {0.645f, 0}, {0.62f, 0}, {0.45f, 0}, {0.22f, 0}, {0, 0}}, SIDES);
+    const Shape stand =
+        Lathe({{0.66f, -0.06f}, {0.66f, -0.012f}, {0.645f, 0}, {0.62f, 0}, {0.45f, 0}, {0.22f, 0}, {0, 0}}, SIDES);
     const auto isRim = [](Vec3 center, Vec3) { return center.y > -0.02f && Length(Horizontal(center)) > 0.62f; };
 
     Model model;
@@ -61,7 +70,8 @@ void BuildCamera(Object& root) {
 /// From where the figure at that height shows in the middle of the room that the menu leaves.
 Vec3 Viewpoint(float height, float distance) {
     constexpr Vec2 OFF_CENTER{0.207f, 0.031f};
-    return PLACE + Vec3{OFF_CENTER.x * distance, height + (OFF_CENTER.y + std::tan(Radians(PITCH))) * distance, distance};
+    return PLACE +
+           Vec3{OFF_CENTER.x * distance, height + (OFF_CENTER.y + std::tan(Radians(PITCH))) * distance, distance};
 }
 
 } // namespace

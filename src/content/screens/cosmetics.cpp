@@ -42,9 +42,12 @@ void BuildItemCard(Object& root) {
     card.nameText = AddLabel(line, {}, TextRole::Value).FontSize(22).Fill({MARGIN, 6, STEPPER + MARGIN, 6});
 
     const auto stepper = AddArea(line, "Variants").Width(STEPPER).At(Align::Right, {-12, 0});
-    card.backButton = AddIconButton(stepper, "PreviousVariant", Pictogram::ArrowLeft, ButtonKind::Secondary, ARROW).At(Align::Left);
-    card.nextButton = AddIconButton(stepper, "NextVariant", Pictogram::ArrowRight, ButtonKind::Secondary, ARROW).At(Align::Right);
-    const auto ring = AddBox(stepper, "Swatch", theme::TEXT, SWATCH / 2).Size(SWATCH, SWATCH).At(Align::Center, {0, 11});
+    card.backButton =
+        AddIconButton(stepper, "PreviousVariant", Pictogram::ArrowLeft, ButtonKind::Secondary, ARROW).At(Align::Left);
+    card.nextButton =
+        AddIconButton(stepper, "NextVariant", Pictogram::ArrowRight, ButtonKind::Secondary, ARROW).At(Align::Right);
+    const auto ring =
+        AddBox(stepper, "Swatch", theme::TEXT, SWATCH / 2).Size(SWATCH, SWATCH).At(Align::Center, {0, 11});
     card.colorImage = AddBox(ring, "Color", Color{}, SWATCH / 2 - 2).Fill(2);
     card.orderText = AddLabel(stepper, {}).FontSize(16).Size(56, 22).Aligned(Align::Center).At(Align::Center, {0, -20});
 }
@@ -76,7 +79,8 @@ void AddOffers(Object& list, CosmeticsPanel& panel) {
     // The button and the price take the same colour, so the price stands on a dark plate.
     const auto buy = AddButton(place, "PurchaseButton", BUY, ButtonKind::Primary).FillHeight();
     Widget(*buy.GetObject().GetInChildren<ui::Text>()).Fill({MARGIN, 3, 160, 3});
-    const auto price = AddBox(buy, "Price", theme::PANEL, theme::RADIUS - 2).Fill(4).Width(150).At(Align::Right, {-4, 0}).Row(8);
+    const auto price =
+        AddBox(buy, "Price", theme::PANEL, theme::RADIUS - 2).Fill(4).Width(150).At(Align::Right, {-4, 0}).Row(8);
     panel.currencyImage = AddIcon(price, Pictogram::Coins, 26);
     panel.priceText = AddLabel(price, {}, TextRole::Value).FontSize(24).FillHeight().FitWidth();
     panel.PurchaseButton = buy;
@@ -88,7 +92,8 @@ void AddCardList(Object& tab, CosmeticsPanel& panel) {
     const auto list = AddList(tab, "SelectionPanel").Inactive();
     panel.SelectionPanel = list;
     const auto header = AddRow(list, "Header");
-    AddIconButton(header, "BackToBodyParts", Pictogram::ArrowLeft)->onClick.Subscribe(&panel, &CosmeticsPanel::BackToBodyPartPanel);
+    AddIconButton(header, "BackToBodyParts", Pictogram::ArrowLeft)
+        ->onClick.Subscribe(&panel, &CosmeticsPanel::BackToBodyPartPanel);
     panel.selectionTypeText = AddLabel(header, {}, TextRole::Title).FontSize(28).FillHeight();
 
     panel.scrollViewContent = AddScrollList(list, "Cards").content;
@@ -107,7 +112,10 @@ CosmeticsPanel& AddCosmeticsPanel(Object& tab) {
     const auto stage = AddBox(tab, "FigureArea", theme::CLEAR).Fill({LIST_WIDTH + MARGIN, 0, 0, 0});
     stage->isPointerTarget = true;
     panel.touchPanel = stage;
-    AddLabel(stage, DRAG_TO_TURN, TextRole::Note).Width(230).Aligned(Align::Right).At(Align::BottomRight, {-MARGIN, MARGIN});
+    AddLabel(stage, DRAG_TO_TURN, TextRole::Note)
+        .Width(230)
+        .Aligned(Align::Right)
+        .At(Align::BottomRight, {-MARGIN, MARGIN});
 
     AddBodyPartList(tab, panel);
     AddCardList(tab, panel);

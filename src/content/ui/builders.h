@@ -32,6 +32,8 @@ Widget<ui::Image> AddPanel(Object& parent, std::string name);
 /// On a panel: a lighter surface for one thing, and a darker one that holds many.
 Widget<ui::Image> AddCard(Object& parent, std::string name);
 Widget<ui::Image> AddWell(Object& parent, std::string name);
+/// A card of an object that is already there, such as a template's root.
+Widget<ui::Image> MakeCard(Object& object);
 /// A faint surface for the HUD.
 Widget<ui::Image> AddPlate(Object& parent, std::string name);
 /// Dims and blocks what lies behind it, and frees the mouse while it is shown.
@@ -112,6 +114,7 @@ Widget<ui::Button> AddIconButton(Object& parent, std::string name, Pictogram ico
                                  ButtonKind kind = ButtonKind::Secondary, float size = theme::CONTROL_HEIGHT);
 /// A card without children that is pressed as a whole. It looks no different while it is not interactable.
 Widget<ui::Button> AddCardButton(Object& parent, std::string name);
+Widget<ui::Button> MakeCardButton(Object& object);
 /// A line: a sunken strip for tabs or other choices, which share its width. Add `ButtonKind::Choice` buttons to it.
 Widget<ui::Image> AddTabs(Object& parent, std::string name);
 Widget<ui::Button> AddTab(Object& tabs, std::string name, const Caption& caption);

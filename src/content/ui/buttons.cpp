@@ -103,7 +103,11 @@ Widget<ui::Button> AddIconButton(Object& parent, std::string name, Pictogram ico
 }
 
 Widget<ui::Button> AddCardButton(Object& parent, std::string name) {
-    const auto card = AddCard(parent, std::move(name));
+    return MakeCardButton(parent.AddChild(std::move(name)));
+}
+
+Widget<ui::Button> MakeCardButton(Object& object) {
+    const auto card = MakeCard(object);
     card->isPointerTarget = true;
     card->looks = {.hovered = {Color{}, 0.07f}, .pressed = theme::PRESSABLE.pressed};
     return Widget(card.Add<ui::Button>());

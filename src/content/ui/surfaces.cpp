@@ -76,7 +76,13 @@ Widget<ui::Image> AddPanel(Object& parent, std::string name) {
 }
 
 Widget<ui::Image> AddCard(Object& parent, std::string name) {
-    const auto card = AddBox(parent, std::move(name), theme::CARD, theme::RADIUS);
+    return MakeCard(parent.AddChild(std::move(name)));
+}
+
+Widget<ui::Image> MakeCard(Object& object) {
+    const Widget card(object.Add<ui::Image>());
+    card->color = theme::CARD;
+    card->cornerRadius = theme::RADIUS;
     card->outlineWidth = 1;
     card->outlineColor = theme::LINE.WithAlpha(0.06f);
     card->bottomShade = Color{}.Shaded(0.85f);

@@ -6,7 +6,9 @@
 
 namespace kelmar {
 
-void BodyPartButton::OnCreate() { GetObject().Get<ui::Button>()->onClick.Subscribe(this, &BodyPartButton::OnClick); }
+void BodyPartButton::OnCreate() {
+    GetObject().Get<ui::Button>()->onClick.Subscribe(this, &BodyPartButton::OnClick);
+}
 
 void BodyPartButton::Display() {
     if (selectedItem.empty() || selectedItem == Cosmetics::NONE)

@@ -25,7 +25,9 @@ CosmeticsPanel::CameraView ViewOf(std::optional<Cloth::BodyParts> part) {
     return CosmeticsPanel::HEAD_VIEW;
 }
 
-void ScrollToTop(const Object& list) { list.GetInChildren<ui::ScrollView>(Search::IncludeInactive)->ScrollToStart(); }
+void ScrollToTop(const Object& list) {
+    list.GetInChildren<ui::ScrollView>(Search::IncludeInactive)->ScrollToStart();
+}
 
 void DestroyChildren(const Object& parent) {
     for (Object* const child : parent.Children()) child->Destroy();
@@ -39,7 +41,9 @@ void CosmeticsPanel::OnCreate() {
     cosmeticControlRotation = CosmeticControlRotation(touchPanel);
 }
 
-void CosmeticsPanel::OnFrame() { cosmeticControlRotation.UpdateRotation(); }
+void CosmeticsPanel::OnFrame() {
+    cosmeticControlRotation.UpdateRotation();
+}
 
 void CosmeticsPanel::Init() {
     Tutorial::ShowFirstTimeMenuCosmetics();
@@ -80,7 +84,9 @@ void CosmeticsPanel::AddBodyPartButton(std::string_view bodyPart) {
     Cosmetics->ShowSaveEquipmentByPart(saved);
 }
 
-void CosmeticsPanel::CleanBodyPartButtons() const { DestroyChildren(*partsPanelTransform); }
+void CosmeticsPanel::CleanBodyPartButtons() const {
+    DestroyChildren(*partsPanelTransform);
+}
 
 void CosmeticsPanel::BackToBodyPartPanel() {
     SelectionPanel->SetActive(false);
@@ -99,7 +105,9 @@ void CosmeticsPanel::SetCameraPosition(std::string_view bodyPart) {
     SetHumanModelRotation(part == Backpack ? BACKPACK_DEGREES : 0);
 }
 
-void CosmeticsPanel::ResetCameraPosition() const { cosmeticsCameraInstance->SetPosition(cameraPositions[OVERVIEW]); }
+void CosmeticsPanel::ResetCameraPosition() const {
+    cosmeticsCameraInstance->SetPosition(cameraPositions[OVERVIEW]);
+}
 
 void CosmeticsPanel::SetHumanModelRotation(int rotation_Y) const {
     humanBaseInstance->SetRotation(Euler(0, static_cast<float>(rotation_Y), 0));

@@ -38,7 +38,9 @@ bool CanBeWorn(const std::string& itemId) {
 
 } // namespace
 
-std::string CosmeticsPanel::GetSelectedItemId() const { return Cosmetics::GetClothVariantFileName(SelectedOutfitPart()); }
+std::string CosmeticsPanel::GetSelectedItemId() const {
+    return Cosmetics::GetClothVariantFileName(SelectedOutfitPart());
+}
 
 bool CosmeticsPanel::IsItemCurrentlyEquiped(std::string_view itemId) const {
     return itemId == Cosmetics::GetClothVariantFileName(Cosmetics->GetEquipedClothFileName(selectedBodyPart));
@@ -88,11 +90,13 @@ void CosmeticsPanel::OnPurchaseButtonClicked() {
     const MultiLanguageStrings& texts = *Languages::Language;
     const std::optional<Price> price = PriceOf(id);
     if (!price) return;
-    if (!IsCurrencyAvailable(*price)) return GlobalMessages::instance->DisplayMessageTopPopup(texts.You_Dont_have_enough);
+    if (!IsCurrencyAvailable(*price))
+        return GlobalMessages::instance->DisplayMessageTopPopup(texts.You_Dont_have_enough);
 
     GlobalMessages::instance->DisplayCustomButtonDialog(
         fmt::format("{}\n<b>{}</b>", texts.You_Are_Purchasing_Item, Cosmetics::GetEquipedCloth(SelectedOutfitPart())),
-        {{texts.Confirm, Colors::GetColor32(Colors::buttonGreen), [id] { BackendManager::instance->BuyCatalogItem(id); }},
+        {{texts.Confirm, Colors::GetColor32(Colors::buttonGreen),
+          [id] { BackendManager::instance->BuyCatalogItem(id); }},
          {texts.Cancel, Colors::GetColor32(Colors::buttonYellow), {}}},
         Colors::transparent, DIALOG_WIDTH, false);
 }

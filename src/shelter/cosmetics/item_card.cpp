@@ -61,6 +61,8 @@ void ItemCard::UnSelect() {
     button->interactable = true;
 }
 
-void ItemCard::SetColor(Color color) { GetObject().Get<ui::Image>()->color = color; }
+void ItemCard::SetColor(Color color) {
+    GetObject().Get<ui::Image>()->color = color;
+}
 
 } // namespace kelmar
