@@ -95,10 +95,10 @@ void TraderPanel::Clear() {
 
 void TraderPanel::CreateMarketableSlot(const Item& item, bool buy, int availability) {
     const auto& prices = BackendManager::instance->dicPrices;
-    if (availability <= NOT_OFFERED || !prices.contains(item.id)) return;
+    if (availability <= BackendData::Loot::NOT_FOR_SALE || !prices.contains(item.id)) return;
 
-    Object& object = Instantiate(buy ? *purchaseItemPrefab : *saleItemPrefab, {.parent = productsContentTransform});
-    Marketable& card = *object.SetName(item.id + "Card").Get<Marketable>();
+    const Object& object = Instantiate(buy ? *purchaseItemPrefab : *saleItemPrefab, {.parent = productsContentTransform});
+    Marketable& card = *object.Get<Marketable>();
     card.itemName = Languages::Language->GetString(item.id);
     card.itemSprite = item.icon;
     if (availability < 0) {
@@ -107,7 +107,7 @@ void TraderPanel::CreateMarketableSlot(const Item& item, bool buy, int availabil
         card.itemId = item.id;
         card.units = item.type == Item::Type::Ammo ? item.maxStackSize : 1;
         card.unitText = buy ? fmt::format("x{}", card.units) : fmt::format("({})", InStash(item.id));
-        card.price = prices.at(item.id)[buy ? 0 : 1];
+        card.price = prices.at(item.id)[buy ? BackendData::BUY_PRICE : BackendData::SELL_PRICE];
         if (!IsActionAvailable(card, buy)) card.DisableProduct();
     }
     card.Display();

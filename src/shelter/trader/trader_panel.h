@@ -17,9 +17,6 @@ class TraderDialog;
 /// The tab in which coins are spent and earned. Prices, and what is on offer, are the live data's.
 class TraderPanel final : public Component, public IShelterPanel {
 public:
-    /// The unlock level of what the trader never sells.
-    static constexpr int NOT_OFFERED = -1000;
-
     void OnCreate() override;
     void Init() override;
     void Exit() override;
