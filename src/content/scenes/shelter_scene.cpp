@@ -2,7 +2,9 @@
 #include "content/maps/shelter_camp.h"
 #include "content/nature/environment.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/friends.h"
 #include "content/screens/hud/hud.h"
+#include "content/screens/shelter/shelter_screens.h"
 #include "content/zone/zone.h"
 
 namespace kelmar::content {
@@ -11,8 +13,11 @@ void BuildShelterScene(SceneBuild& scene) {
     AddSceneServices(scene);
     AddEnvironment(scene);
     const ShelterCamp camp = AddShelterCamp(scene);
-    AddHud(scene, SHELTER_SIZE);
+    UIManager& hud = AddHud(scene, SHELTER_SIZE);
     AddGameDriver(scene);
+    AddLobbyAndFriends(scene);
+    AddShelterScreens(scene, hud);
+    AddShelterSigns(scene, camp);
     AddRespawnPoint(AddPlayerRespawn(scene.Add("PlayerRespawn")), 0, camp.arrival, camp.heading);
 }
 
