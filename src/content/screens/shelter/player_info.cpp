@@ -7,7 +7,7 @@
 namespace kelmar::content {
 namespace {
 
-constexpr Vec2 BAR_SIZE{600, 60};
+constexpr Vec2 BAR_SIZE{566, 60};
 constexpr float BADGE_SIZE = 48;
 constexpr float NAME_LEFT = BADGE_SIZE + 10;
 
@@ -77,16 +77,16 @@ Widget<> AddLevelProgress(Object& parent, LevelWindow& window, float height) {
 }
 
 void AddUserInfo(Object& canvas) {
-    const auto bar = AddPanel(canvas, "UserInfo").Size(BAR_SIZE.x, BAR_SIZE.y).Row(10, {8, 0, 10, 0});
-    bar.At(Align::TopRight, {CornerButtonPlace(2).x - 4, -(TOP_BAR_HEIGHT - BAR_SIZE.y) / 2})
+    const auto bar = AddPanel(canvas, "UserInfo").Size(BAR_SIZE.x, BAR_SIZE.y).Row(8, {6, 0, 8, 0});
+    bar.At(Align::TopRight, {CornerButtonPlace(3).x, -(TOP_BAR_HEIGHT - BAR_SIZE.y) / 2})
         .Tint(Color::Hex(0x0f1317, 0.82f));
     bar->shadowSize = 0;
     bar->isPointerTarget = false;
     UserInfo& info = bar.Add<UserInfo>();
     info.playerNicknameText = AddPlayer(bar);
-    info.kelmarCoinsText = AddBalance(bar, "CoinsBalance", Pictogram::Coins, COINS_COLOR, COINS, 106);
-    info.kelmarPointsText = AddBalance(bar, "PointsBalance", Pictogram::Points, POINTS_COLOR, POINTS, 84);
-    info.fuelText = AddBalance(bar, "FuelBalance", Pictogram::Fuel, FUEL_COLOR, FUEL, 100);
+    info.kelmarCoinsText = AddBalance(bar, "CoinsBalance", Pictogram::Coins, COINS_COLOR, COINS, 102);
+    info.kelmarPointsText = AddBalance(bar, "PointsBalance", Pictogram::Points, POINTS_COLOR, POINTS, 80);
+    info.fuelText = AddBalance(bar, "FuelBalance", Pictogram::Fuel, FUEL_COLOR, FUEL, 94);
 }
 
 } // namespace kelmar::content

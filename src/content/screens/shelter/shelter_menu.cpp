@@ -63,7 +63,7 @@ ui::Button& AddTopBar(Object& menu) {
     AddLabel(bar, SHELTER, TextRole::Title).FontSize(32).Size(300, 44).At(Align::Left, {RAIL_WIDTH + 16, 0});
     AddBox(bar, "Rule", theme::ACCENT.WithAlpha(0.55f)).Height(1).At(Align::Bottom)->rightShade =
         Color{}.WithAlpha(0.1f);
-    return *AddButton(bar, "ExitMenuButton", CLOSE).Width(132).At(Align::Right, {-HUD_MARGIN, 0});
+    return *AddButton(bar, "ExitMenuButton", Pictogram::Close, CLOSE).Width(194).At(Align::Right, {-HUD_MARGIN, 0});
 }
 
 AnimationClip Pulse() {

@@ -11,6 +11,7 @@
 namespace kelmar::content {
 namespace {
 
+constexpr Vec2 PANEL_SIZE{520, 540};
 constexpr float BADGE_SIZE = 120;
 constexpr float CARD_PICTURE_SIZE = 228;
 
@@ -53,7 +54,7 @@ LevelWindow& AddLevelCard(Object& parent) {
 
 /// It takes no room until there is loot to show.
 LootSummaryWindow& AddLootWindow(Object& parent) {
-    const auto panel = AddPanel(parent, "LootSummary").Size(520, 500).Column(6, {20, 12, 8, 16}).Hidden().Inactive();
+    const auto panel = AddPanel(parent, "LootSummary").Size(PANEL_SIZE.x, PANEL_SIZE.y).Column(6, {20, 12, 8, 16}).Hidden().Inactive();
     LootSummaryWindow& loot = panel.Add<LootSummaryWindow>();
     loot.lootText = AddPanelHeader(panel, Pictogram::Crate, {}).GetObject().GetInChildren<ui::Text>();
     loot.weaponSlotPrefab = MakeAsset(Template{"SummaryWeaponSlot", MakeCountedWeaponSlot});
@@ -65,8 +66,8 @@ LootSummaryWindow& AddLootWindow(Object& parent) {
         title = AddLabel(category, {}, TextRole::Heading).FontSize(16).Height(22);
         slots = AddGrid(category, "Slots", cell);
     };
-    constexpr Vec2 SUPPLY_CELL{70, 70};
-    add(loot.weaponText, loot.weaponContentParent, {150, 84});
+    constexpr Vec2 SUPPLY_CELL{74, 78};
+    add(loot.weaponText, loot.weaponContentParent, {150, 92});
     add(loot.ammoText, loot.ammoContentParent, SUPPLY_CELL);
     add(loot.consumablesText, loot.consumablesContentParent, SUPPLY_CELL);
     add(loot.resourcesText, loot.resourcesContentParent, SUPPLY_CELL);
@@ -74,7 +75,7 @@ LootSummaryWindow& AddLootWindow(Object& parent) {
 }
 
 void AddLevelUpBanner(Object& parent, GameSummary& summary) {
-    const auto banner = AddPanel(parent, "LevelUpBanner").Size(440, 84).At(Align::Top, {0, -10}).Loose().Inactive();
+    const auto banner = AddPanel(parent, "LevelUpBanner").Size(440, 84).At(Align::Top, {0, -16}).Loose().Inactive();
     banner.Row(16).Tint(Color::Hex(0x2a2110));
     banner->outlineColor = theme::ACCENT;
     banner->outlineWidth = 2;
@@ -124,15 +125,15 @@ Unlocks& AddUnlocks(Object& canvas) {
 } // namespace
 
 void AddSummary(Object& canvas) {
-    const WindowParts window = AddWindow(canvas, "GameSummary", SUMMARY, {520, 0});
+    const WindowParts window = AddWindow(canvas, "GameSummary", SUMMARY, PANEL_SIZE);
     window.close.Inactive();
     window.root.Tint(theme::SHADE.WithAlpha(0.8f)).Row(16, {0, 40, 0, 0});
     GameSummary& summary = window.root.Hidden().Add<GameSummary>();
 
-    const auto status = AddLabel(window.body, {}, TextRole::Title).Named("ArrivalStatus").FontSize(48).Height(110);
+    const auto status = AddLabel(window.body, {}, TextRole::Title).Named("ArrivalStatus").FontSize(56).FillHeight();
     summary.arrivalStatusText = status.Aligned(Align::Center);
-    const auto result = AddLabel(window.body, {}, TextRole::Value).Named("HordeResult").Height(216).Inactive();
-    result->style.lineSpacing = 0.92f;
+    const auto result = AddLabel(window.body, {}, TextRole::Value).Named("HordeResult").FontSize(23).FillHeight().Inactive();
+    result->style.lineSpacing = 0.88f;
     summary.hordeResultText = result.Aligned(Align::Center);
     summary.levelWindow = AddLevelCard(window.body);
     summary.CloseButton = AddButton(window.body, "CloseSummaryButton", CONTINUE, ButtonKind::Primary);
