@@ -13,10 +13,27 @@ namespace {
 class ShelterScreenshots : public testing::Test {
 protected:
     void SetUp() override {
-        AddStatistics(game, {.playerExperience = 11'400, .shotsFired = 1320, .enemiesHit = 611, .playersKilled = 3,
-                             .zombiesKilled = 214, .totalEncounters = 12, .safeReturns = 9, .maxHordeLevel01 = 7});
-        SetStash(game, {{"waltherPP", 2}, {"colt1911", 1}, {"m3", 1}, {"mac10", 1}, {"mp9", 1}, {"wm1887", 1}, {"acp45", 210},
-                        {"gauge12", 40}, {"painkillers", 3}, {"lockPicks", 2}, {"tools", 2}, {"food", 7}, {"wire", 12}});
+        AddStatistics(game, {.playerExperience = 11'400,
+                             .shotsFired = 1320,
+                             .enemiesHit = 611,
+                             .playersKilled = 3,
+                             .zombiesKilled = 214,
+                             .totalEncounters = 12,
+                             .safeReturns = 9,
+                             .maxHordeLevel01 = 7});
+        SetStash(game, {{"waltherPP", 2},
+                        {"colt1911", 1},
+                        {"m3", 1},
+                        {"mac10", 1},
+                        {"mp9", 1},
+                        {"wm1887", 1},
+                        {"acp45", 210},
+                        {"gauge12", 40},
+                        {"painkillers", 3},
+                        {"lockPicks", 2},
+                        {"tools", 2},
+                        {"food", 7},
+                        {"wire", 12}});
     }
 
     ShelterGame game{{.draws = true}};
@@ -37,7 +54,8 @@ TEST_F(ShelterScreenshots, ExpeditionMenu) {
 
 TEST_F(ShelterScreenshots, Equipment) {
     OpenShelterTab(ui, ShelterTab::Equipment);
-    for (const char* id : {"mm9", "mm9", "acp45", "acp45", "gauge12", "bandages", "painkillers", "lockPicks", "kitchenKnife", "glock17", "wm1887", "m3"})
+    for (const char* id : {"mm9", "mm9", "acp45", "acp45", "gauge12", "bandages", "painkillers", "lockPicks",
+                           "kitchenKnife", "glock17", "wm1887", "m3"})
         TakeFromStash(ui, id);
     game.RunFor(1);
     game.SaveScreenshot("equipment");
@@ -57,7 +75,9 @@ TEST_F(ShelterScreenshots, Summary) {
     GameSummary::isGamePlayed = true;
     GameSummary::aliveAndBack = true;
     GameSummary::lastExperience = 1150;
-    GameSummary::lastLoot = "glock17|1 mp5|1 machete|1 mm9|74 gauge12|12 mm556|30 bandages|3 painkillers|1 tools|2 wire|6 food|4 fuel|3 batteries|2 ";
+    GameSummary::lastLoot =
+        "glock17|1 mp5|1 machete|1 mm9|74 gauge12|12 mm556|30 bandages|3 painkillers|1 tools|2 wire|6 food|4 fuel|3 "
+        "batteries|2 ";
     Find<GameSummary>()->DelayInit();
     game.RunFor(6.5);
     game.SaveScreenshot("summary");

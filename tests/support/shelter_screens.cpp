@@ -20,16 +20,20 @@ constexpr int FRAMES_TO_ANSWER = 4;
 
 void OpenShelterTab(UiPlayer& ui, ShelterTab tab) {
     using Names = ShelterMenuSelector;
-    constexpr const char* BUTTONS[] = {Names::ENCOUNTER_SELECTION, Names::EQUIPMENT_SELECTION, Names::COSMETIC_SELECTION,
-                                       Names::TRADER_SELECTION};
+    constexpr const char* BUTTONS[] = {Names::ENCOUNTER_SELECTION, Names::EQUIPMENT_SELECTION,
+                                       Names::COSMETIC_SELECTION, Names::TRADER_SELECTION};
     if (!ShelterMenuSelector::isShelterMenuOpen) ui.Press("ShelterButton");
     const char* const button = BUTTONS[static_cast<size_t>(tab)];
     if (!FindByName(button)->Get<MenuSelection>()->isSelected) ui.Press(button);
 }
 
-void CloseShelterMenu(UiPlayer& ui) { ui.Press("ExitMenuButton"); }
+void CloseShelterMenu(UiPlayer& ui) {
+    ui.Press("ExitMenuButton");
+}
 
-void CloseMessage(UiPlayer& ui) { ui.Press(*FindByName("MessageDialog")->FindDescendant("CloseButton")); }
+void CloseMessage(UiPlayer& ui) {
+    ui.Press(*FindByName("MessageDialog")->FindDescendant("CloseButton"));
+}
 
 std::string TextOf(const UiPlayer& ui, std::string_view labelName) {
     const Ref<Object> label = ui.Find(labelName);
@@ -61,7 +65,8 @@ void TakeFromStash(UiPlayer& ui, std::string_view itemId) {
 
 Ref<Object> TraderCard(std::string_view itemId) {
     for (const Ref<Marketable>& card : FindAll<Marketable>())
-        if (!card->IsAwaitingDestruction() && card->itemName == Languages::Language->GetString(itemId)) return card->GetObject();
+        if (!card->IsAwaitingDestruction() && card->itemName == Languages::Language->GetString(itemId))
+            return card->GetObject();
     return {};
 }
 

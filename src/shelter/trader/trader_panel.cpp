@@ -97,7 +97,8 @@ void TraderPanel::CreateMarketableSlot(const Item& item, bool buy, int availabil
     const auto& prices = BackendManager::instance->dicPrices;
     if (availability <= BackendData::Loot::NOT_FOR_SALE || !prices.contains(item.id)) return;
 
-    const Object& object = Instantiate(buy ? *purchaseItemPrefab : *saleItemPrefab, {.parent = productsContentTransform});
+    const Object& object =
+        Instantiate(buy ? *purchaseItemPrefab : *saleItemPrefab, {.parent = productsContentTransform});
     Marketable& card = *object.Get<Marketable>();
     card.itemName = Languages::Language->GetString(item.id);
     card.itemSprite = item.icon;

@@ -10,7 +10,8 @@ namespace kelmar {
 namespace {
 
 TEST(Level, RisesEveryFourThousandPointsUpToTheLast) {
-    for (const auto& [points, level] : {std::pair{-5, 0}, {0, 0}, {3999, 0}, {4000, 1}, {395'999, 98}, {396'000, 99}, {INT_MAX, 99}})
+    for (const auto& [points, level] :
+         {std::pair{-5, 0}, {0, 0}, {3999, 0}, {4000, 1}, {395'999, 98}, {396'000, 99}, {INT_MAX, 99}})
         EXPECT_EQ(Level::GetLevelByExperience(points), level) << points;
 }
 

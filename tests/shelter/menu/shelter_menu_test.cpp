@@ -147,7 +147,8 @@ TEST_F(ShelterMenu, ASecondPressStartsNoSecondGame) {
 }
 
 TEST_F(ShelterMenu, ShowsEachHintOnceAndNoRewardThatWasNotGranted) {
-    for (const char* key : {Tutorial::FIRST_TIME_SHELTER, Tutorial::FIRST_TIME_MENU_INFECTED_ZONE, Tutorial::FIRST_TIME_MENU_TRADER})
+    for (const char* key :
+         {Tutorial::FIRST_TIME_SHELTER, Tutorial::FIRST_TIME_MENU_INFECTED_ZONE, Tutorial::FIRST_TIME_MENU_TRADER})
         Use<StoredSettings>().DeleteKey(key);
     ReloadShelter();
     EXPECT_TRUE(ui.Reads("Welcome to KELMAR"));

@@ -54,7 +54,8 @@ LevelWindow& AddLevelCard(Object& parent) {
 
 /// It takes no room until there is loot to show.
 LootSummaryWindow& AddLootWindow(Object& parent) {
-    const auto panel = AddPanel(parent, "LootSummary").Size(PANEL_SIZE.x, PANEL_SIZE.y).Column(6, {20, 12, 8, 16}).Hidden().Inactive();
+    const auto panel =
+        AddPanel(parent, "LootSummary").Size(PANEL_SIZE.x, PANEL_SIZE.y).Column(6, {20, 12, 8, 16}).Hidden().Inactive();
     LootSummaryWindow& loot = panel.Add<LootSummaryWindow>();
     loot.lootText = AddPanelHeader(panel, Pictogram::Crate, {}).GetObject().GetInChildren<ui::Text>();
     loot.weaponSlotPrefab = MakeAsset(Template{"SummaryWeaponSlot", MakeCountedWeaponSlot});
@@ -132,7 +133,8 @@ void AddSummary(Object& canvas) {
 
     const auto status = AddLabel(window.body, {}, TextRole::Title).Named("ArrivalStatus").FontSize(56).FillHeight();
     summary.arrivalStatusText = status.Aligned(Align::Center);
-    const auto result = AddLabel(window.body, {}, TextRole::Value).Named("HordeResult").FontSize(23).FillHeight().Inactive();
+    const auto result =
+        AddLabel(window.body, {}, TextRole::Value).Named("HordeResult").FontSize(23).FillHeight().Inactive();
     result->style.lineSpacing = 0.88f;
     summary.hordeResultText = result.Aligned(Align::Center);
     summary.levelWindow = AddLevelCard(window.body);
