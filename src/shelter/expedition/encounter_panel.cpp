@@ -104,6 +104,7 @@ void EncounterPanel::DisplayModePanel(Mode mode) {
 void EncounterPanel::DisplayJoinedMode(Mode mode) {
     modeArrowSelectorBase->OnForceClick(static_cast<int>(std::ranges::find(MODES, mode) - MODES));
     DisplayModePanel(mode);
+    mapTabSelector->Select(mode == Mode::Horde ? hordeMapButton_01 : expeditionMapButton_01);
     UpdateHordeLevelText();
 }
 

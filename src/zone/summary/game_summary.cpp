@@ -55,6 +55,8 @@ bool GameSummary::IsExperienceStored() {
 }
 
 Routine GameSummary::Init() {
+    // Read at once, since opening the menu resets the mode.
+    const bool wasHorde = IsHordeGame();
     co_await Seconds(OPENING_DELAY);
     if (!isGamePlayed) co_return;
     for (float waited = 0; waited < ANSWER_PATIENCE && !IsExperienceStored(); waited += Time::Delta())
@@ -63,8 +65,7 @@ Routine GameSummary::Init() {
     ShowHide(true);
     Find<Minimap>()->ShowHideMinimapButton(false);
     levelWindow->SimulateLevel(IsExperienceStored() ? lastExperience : 0);
-    // Opening the menu in the meantime has reset the mode, but only a horde game reaches a round.
-    if (hordeLevelReached > 0 || IsHordeGame())
+    if (wasHorde)
         SetHordeModeSummary();
     else
         SetExpeditionModeSummary();

@@ -98,6 +98,7 @@ TEST_F(Summary, ShowsNoGainThatTheBackendNeverStored) {
 }
 
 TEST_F(Summary, ListsAHordeGamesResultInEveryLanguage) {
+    GlobalSettings::instance->GameMode->mode = GameMode::Mode::Horde;
     GameSummary::hordeLevelReached = 4;
     GameSummary::encounterDuration = "07:42";
     GameSummary::zombiesKilled = 61;
