@@ -68,7 +68,7 @@ void AddBodyPartList(Object& tab, CosmeticsPanel& panel) {
 
 /// One at a time: that it is worn, the button to wear it, or the button to buy it.
 void AddOffers(Object& list, CosmeticsPanel& panel) {
-    const auto place = AddRow(list, "Offer").Height(60).Row(0, {0, 0, BESIDE_SCROLL_BAR, 4});
+    const auto place = AddArea(AddArea(list, "Offer").Height(60), "Place").Fill({0, 0, BESIDE_SCROLL_BAR, 4});
     panel.equipButton = AddButton(place, "EquipButton", WEAR, ButtonKind::Primary).FillHeight();
 
     const auto worn = AddWell(place, "EquippedLabel").Row(8);
