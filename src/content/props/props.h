@@ -20,6 +20,7 @@ enum class Prop {
     Jeep,      ///< The army's: 1.8 x 1.9 x 4
     Lorry,     ///< 2.4 x 3.2 x 7
     ArmyLorry, ///< The same under canvas.
+    Bus, ///< 2.4 x 2.9 x 8.4
 
     // Furniture and boxes that open. What stands against a wall has its back at `PropBounds().min.z`.
     Tractor, ///< By its tool box: 1.9 x 2.5 x 3.6
@@ -56,7 +57,6 @@ enum class Prop {
     Rug, ///< 2.4 x 1.6; stops nobody.
     Counter,
     Bench,
-    Pew,
     Workbench,
 
     // Yards, roads and fields.
@@ -86,6 +86,8 @@ enum class Prop {
     Well,
     Gravestone,
     GraveCross,
+    Rubble, ///< A low heap, 2.6 across; stops nobody.
+    BodyBag, ///< Along z; stops nobody.
 
     // Nature. Sink them a little on a slope.
     Stone,   ///< 0.6 across; stops nobody.
