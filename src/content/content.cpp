@@ -7,6 +7,7 @@
 #include "content/nature/environment.h"
 #include "content/people/clips/controllers.h"
 #include "content/people/people.h"
+#include "content/props/props.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud/hud.h"
 #include "content/sounds/sounds.h"
@@ -27,6 +28,7 @@ void AddContent(World& world) {
     AddControllers(resources);
     AddPeople(resources);
     AddNature(resources);
+    AddProps(resources);
     AddEffects(resources);
     AddShelterMap(resources);
     AddAvatar(resources);

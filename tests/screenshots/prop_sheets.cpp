@@ -5,7 +5,7 @@
 #include "content/props/props.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/template.h"
-#include "support/scenery_studio.h"
+#include "screenshots/scenery_studio.h"
 #include "support/screenshot.h"
 #include "zone/loot/lootable.h"
 
@@ -34,7 +34,11 @@ TEST_F(PropSheets, Shut) {
 TEST_F(PropSheets, Open) {
     for (const Prop prop : EnumValues<Prop>()) {
         if (!Opens(prop)) continue;
-        Add(EnumName(prop), [&](Object& root) { AddLootProp(root, prop, {}, 0, Danger::Low, 1).GetInChildren<Lootable>()->OpenState(); },
+        Add(
+            EnumName(prop),
+            [&](Object& root) {
+                AddLootProp(root, prop, {}, 0, Danger::Low, 1).GetInChildren<Lootable>()->OpenState();
+            },
             prop <= Prop::Tractor ? FROM_BEHIND : Studio::THREE_QUARTERS);
     }
     SaveScreenshot("sheet-props-open", ContactSheet(pictures, 7));
@@ -49,12 +53,15 @@ TEST_F(PropSheets, Outdoors) {
     }
     for (const Fence fence : EnumValues<Fence>())
         Add(EnumName(fence), [&](Object& root) { AddFence(root, fence, {{}, {5, 0, 0}}); });
-    for (const DoorKind door : EnumValues<DoorKind>()) Add(EnumName(door), [&](Object& root) { AddDoor(root, door, {}, 0); });
+    for (const DoorKind door : EnumValues<DoorKind>())
+        Add(EnumName(door), [&](Object& root) { AddDoor(root, door, {}, 0); });
     Add("Air drop", AddAirDropCrateLook);
-    Add("Parachute", [](Object& root) {
-        AddAirDropCrateLook(root);
-        AddParachute(root);
-    }, {-0.6f, 0.25f, -0.75f});
+    Add("Parachute",
+        [](Object& root) {
+            AddAirDropCrateLook(root);
+            AddParachute(root);
+        },
+        {-0.6f, 0.25f, -0.75f});
     Add("Drop crate", AddDropCrateLook);
     for (const Aircraft aircraft : EnumValues<Aircraft>())
         for (const float tilt : {-0.4f, 0.6f})

@@ -32,13 +32,17 @@ Model Face(DoorKind kind, Color color) {
     Model face;
     if (kind == DoorKind::Panelled) {
         face.AddPair(OnFront({0.06f, 0.2f}, {0.44f, 0.9f}, Z), color.Shaded(0.78f));
-        for (const float y : {1.15f, 1.57f}) face.AddPair(OnFront({0.025f, y}, {0.44f, y + 0.37f}, Z), GLASS.Shaded(0.6f));
+        for (const float y : {1.15f, 1.57f})
+            face.AddPair(OnFront({0.025f, y}, {0.44f, y + 0.37f}, Z), GLASS.Shaded(0.6f));
     } else if (kind == DoorKind::Planks) {
-        Spread(-0.36f, 0.36f, 4, [&](float x) { face.Add(OnFront({x - 0.008f, 0}, {x + 0.008f, DOORWAY.y}, Z), color.Shaded(0.5f)); });
+        Spread(-0.36f, 0.36f, 4, [&](float x) {
+            face.Add(OnFront({x - 0.008f, 0}, {x + 0.008f, DOORWAY.y}, Z), color.Shaded(0.5f));
+        });
         for (const float y : {0.35f, 1.8f}) face.Add(Box({1.14f, 0.14f, 0.025f}).At(0, y, Z), color.Shaded(1.12f));
         face.Add(Beam({-0.48f, 0.42f, Z}, {0.48f, 1.73f, Z}, {0.022f, 0.13f}), color.Shaded(1.12f));
     } else {
-        face.Add(OnFront({-0.55f, 0.05f}, {0.55f, 0.32f}, Z), STEEL).Add(OnFront({-0.2f, 1.45f}, {0.2f, 1.85f}, Z), GLASS.Shaded(0.5f));
+        face.Add(OnFront({-0.55f, 0.05f}, {0.55f, 0.32f}, Z), STEEL)
+            .Add(OnFront({-0.2f, 1.45f}, {0.2f, 1.85f}, Z), GLASS.Shaded(0.5f));
         face.Add(DiscOnFront({0, 1.12f}, 0.16f, Z, 3), MUSTARD);
     }
     face.Add(Box({0.15f, 0.035f, 0.05f}).At(0.45f, 1.02f, Z + 0.025f), kind == DoorKind::Panelled ? BRASS : CHARCOAL);
@@ -86,7 +90,8 @@ Door& AddDoor(Object& parent, DoorKind kind, Vec3 sill, float heading, int varia
 void AddDoorLeaves(Resources& resources) {
     for (const DoorKind kind : EnumValues<DoorKind>())
         for (size_t variant = 0; variant < VARIANTS; ++variant)
-            resources.Add<Mesh>(PathOf(kind, variant), [=] { return Leaf(kind, COLORS[static_cast<size_t>(kind)][variant]); });
+            resources.Add<Mesh>(PathOf(kind, variant),
+                                [=] { return Leaf(kind, COLORS[static_cast<size_t>(kind)][variant]); });
 }
 
 } // namespace kelmar::content

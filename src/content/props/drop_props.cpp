@@ -56,7 +56,8 @@ Mesh Canopy() {
         // Each gore bellies out between its two seams.
         const auto line = [](float degrees, float swell, float hemLift) {
             std::vector<Vec3> points;
-            for (const Vec2& point : Arc({}, RADIUS, 8, 84, 4)) points.push_back(Euler(0, degrees, 0) * Vec3{0, HEM + point.y * 0.72f * swell, point.x * swell});
+            for (const Vec2& point : Arc({}, RADIUS, 8, 84, 4))
+                points.push_back(Euler(0, degrees, 0) * Vec3{0, HEM + point.y * 0.72f * swell, point.x * swell});
             points[0].y += hemLift;
             return points;
         };
@@ -64,7 +65,8 @@ Mesh Canopy() {
         model.Within({.rotation = Euler(0, static_cast<float>(gore) * HALF * 2, 0)}, [&] {
             for (const auto* seam : {&left, &right})
                 for (size_t i = 1; i < middle.size(); ++i)
-                    model.Add(Polygon({middle[i - 1], middle[i], (*seam)[i], (*seam)[i - 1]}).TwoSided(), gore % 2 == 0 ? SIGNAL_ORANGE : LINEN);
+                    model.Add(Polygon({middle[i - 1], middle[i], (*seam)[i], (*seam)[i - 1]}).TwoSided(),
+                              gore % 2 == 0 ? SIGNAL_ORANGE : LINEN);
             model.Add(Wire({}, left[0], 0.018f), CANVAS);
         });
     }
@@ -78,11 +80,16 @@ AnimatorController ParachuteController() {
     AnimationClip fall{.length = 3.9f};
     AddKeys<Quat>(fall, CANOPY, Channel::Rotation, {{0, {}}, {1, Euler(22, 0, 0)}, {2.6f, Euler(99, 0, 0)}});
     AddKeys<Vec3>(fall, CANOPY, Channel::Scale,
-                  {{0, Vec3{1}}, {1, {0.95f, 0.82f, 0.8f}}, {2.6f, {0.7f, 0.7f, 0.06f}}, {3.3f, {0.65f, 0.68f, 0.03f}}, {3.9f, Vec3{0.02f}}});
-    return AnimatorController({{"FallDown", ParameterKind::Trigger}},
-                              {{.states = {{.name = "Drift", .clip = MakeAsset(std::move(breathe))},
-                                           {.name = "Fall", .clip = MakeAsset(std::move(fall))}},
-                                .transitions = {{.from = {"Drift"}, .to = "Fall", .when = {{"FallDown"}}, .fade = 0.2f}}}});
+                  {{0, Vec3{1}},
+                   {1, {0.95f, 0.82f, 0.8f}},
+                   {2.6f, {0.7f, 0.7f, 0.06f}},
+                   {3.3f, {0.65f, 0.68f, 0.03f}},
+                   {3.9f, Vec3{0.02f}}});
+    return AnimatorController(
+        {{"FallDown", ParameterKind::Trigger}},
+        {{.states = {{.name = "Drift", .clip = MakeAsset(std::move(breathe))},
+                     {.name = "Fall", .clip = MakeAsset(std::move(fall))}},
+          .transitions = {{.from = {"Drift"}, .to = "Fall", .when = {{"FallDown"}}, .fade = 0.2f}}}});
 }
 
 CrateLook AddCrateLook(Object& root, const char* path) {

@@ -30,7 +30,9 @@ Shape Slat(float x, const Outline& side) {
 }
 
 Shape Rail(float y, Vec2 size, float x = 0) {
-    return Beam({x, y, 0}, {x, y, PANEL}, size).Without([](Vec3 /*center*/, Vec3 normal) { return std::abs(normal.z) > 0.9f; });
+    return Beam({x, y, 0}, {x, y, PANEL}, size).Without([](Vec3 /*center*/, Vec3 normal) {
+        return std::abs(normal.z) > 0.9f;
+    });
 }
 
 Shape Stake(float width, float height) {
@@ -41,13 +43,16 @@ void Picket(Model& panel, RandomGenerator& random) {
     for (const float y : {0.3f, 0.78f}) panel.Add(Rail(y, {0.04f, 0.07f}), WEATHERED_WOOD);
     Spread(0.16f, PANEL - 0.16f, 11, [&](float z) {
         const float top = random.Range(0.95f, 1.02f);
-        panel.Add(Slat(0.03f, {{z - 0.06f, 0}, {z + 0.06f, 0}, {z + 0.06f, top}, {z, top + 0.09f}, {z - 0.06f, top}}), PLASTER.Shaded(random.Range(0.85f, 1.05f)));
+        panel.Add(Slat(0.03f, {{z - 0.06f, 0}, {z + 0.06f, 0}, {z + 0.06f, top}, {z, top + 0.09f}, {z - 0.06f, top}}),
+                  PLASTER.Shaded(random.Range(0.85f, 1.05f)));
     });
 }
 
 void Rails(Model& panel, RandomGenerator& random) {
     for (const float y : {0.35f, 0.7f, 1.05f})
-        panel.Add(Beam({0, y + random.Range(-0.04f, 0.04f), 0}, {0, y + random.Range(-0.04f, 0.04f), PANEL}, {0.045f, 0.11f}), WEATHERED_WOOD.Shaded(random.Range(0.9f, 1.1f)));
+        panel.Add(
+            Beam({0, y + random.Range(-0.04f, 0.04f), 0}, {0, y + random.Range(-0.04f, 0.04f), PANEL}, {0.045f, 0.11f}),
+            WEATHERED_WOOD.Shaded(random.Range(0.9f, 1.1f)));
 }
 
 void Boards(Model& panel, RandomGenerator& random) {
@@ -56,39 +61,54 @@ void Boards(Model& panel, RandomGenerator& random) {
     for (const float y : {0.5f, 1.65f}) panel.Add(Rail(y, {0.07f, 0.1f}), DARK_WOOD.Shaded(1.2f));
     Spread(0, PANEL - WIDTH, BOARDS, [&](float z) {
         const float top = random.Range(2.0f, 2.28f), end = z + WIDTH - 0.015f;
-        panel.Add(Slat(0, {{z, -FOOTING}, {end, -FOOTING}, {end, top + random.Range(-0.07f, 0.07f)}, {z, top}}), Lerp(WEATHERED_WOOD, WOOD, random.Range(0.0f, 0.7f)).Shaded(random.Range(0.88f, 1.12f)));
+        panel.Add(Slat(0, {{z, -FOOTING}, {end, -FOOTING}, {end, top + random.Range(-0.07f, 0.07f)}, {z, top}}),
+                  Lerp(WEATHERED_WOOD, WOOD, random.Range(0.0f, 0.7f)).Shaded(random.Range(0.88f, 1.12f)));
     });
     if (!random.Chance(0.45f)) return;
     constexpr std::array TINS{RUST, FADED_BLUE, FADED_GREEN};
     const Color tin = Lerp(random.Pick(TINS), STEEL, 0.2f);
     int fold = 0;
-    Spread(0.6f, 1.58f, 8, [&](float z) { panel.Add(Box({0.09f, 1.7f, 0.14f}).At(0, 0.95f, z).Without([](Vec3 /*center*/, Vec3 normal) { return std::abs(normal.x) < 0.9f; }), tin.Shaded(++fold % 2 == 0 ? 0.84f : 1)); });
+    Spread(0.6f, 1.58f, 8, [&](float z) {
+        panel.Add(Box({0.09f, 1.7f, 0.14f}).At(0, 0.95f, z).Without([](Vec3 /*center*/, Vec3 normal) {
+            return std::abs(normal.x) < 0.9f;
+        }),
+                  tin.Shaded(++fold % 2 == 0 ? 0.84f : 1));
+    });
 }
 
 void ChainLink(Model& panel, RandomGenerator& /*random*/) {
     constexpr float HEIGHT = 2, MESH = PANEL / 10, WIRE = 0.014f;
     for (const float y : {0.05f, HEIGHT}) panel.Add(Wire({0, y, 0}, {0, y, PANEL}, 0.022f), IRON);
-    for (const float y : {2.2f, 2.37f}) panel.Add(Slat(0, {{0, y}, {PANEL, y}, {PANEL, y + WIRE}, {0, y + WIRE}}), IRON);
+    for (const float y : {2.2f, 2.37f})
+        panel.Add(Slat(0, {{0, y}, {PANEL, y}, {PANEL, y + WIRE}, {0, y + WIRE}}), IRON);
     Spread(MESH - HEIGHT, PANEL - MESH, 17, [&](float start) {
-        const float from = std::max(start, 0.0f), to = std::min(start + HEIGHT, PANEL), low = from - start, high = to - start;
+        const float from = std::max(start, 0.0f), to = std::min(start + HEIGHT, PANEL), low = from - start,
+                    high = to - start;
         panel.Add(Slat(0, {{from, low}, {to, high}, {to, high + WIRE}, {from, low + WIRE}}), STEEL);
-        panel.Add(Slat(0, {{PANEL - from, low}, {PANEL - to, high}, {PANEL - to, high + WIRE}, {PANEL - from, low + WIRE}}), STEEL);
+        panel.Add(
+            Slat(0, {{PANEL - from, low}, {PANEL - to, high}, {PANEL - to, high + WIRE}, {PANEL - from, low + WIRE}}),
+            STEEL);
     });
 }
 
 void StoneWall(Model& panel, RandomGenerator& random) {
     for (int course = 0; course < 3; ++course)
         for (float z = 0; z < PANEL;) {
-            const float end = z > PANEL - 1.2f ? PANEL : z + random.Range(0.5f, 0.9f), y = static_cast<float>(course) * 0.33f;
+            const float end = z > PANEL - 1.2f ? PANEL : z + random.Range(0.5f, 0.9f),
+                        y = static_cast<float>(course) * 0.33f;
             const float half = 0.27f - y * 0.08f + random.Range(-0.02f, 0.02f);
-            panel.Add(BoxBetween({-half, course == 0 ? -FOOTING : y, z}, {half, y + 0.34f, end}).Roughened(0.025f, random.Next()), Lerp(ROCK, random.Chance(0.2f) ? MOSS : SAND, random.Range(0.0f, 0.35f)).Shaded(random.Range(0.85f, 1.12f)));
+            panel.Add(BoxBetween({-half, course == 0 ? -FOOTING : y, z}, {half, y + 0.34f, end})
+                          .Roughened(0.025f, random.Next()),
+                      Lerp(ROCK, random.Chance(0.2f) ? MOSS : SAND, random.Range(0.0f, 0.35f))
+                          .Shaded(random.Range(0.85f, 1.12f)));
             z = end;
         }
 }
 
 void Slabs(Model& panel, RandomGenerator& random) {
     panel.Add(Rail(1.3f, {0.1f, 3.2f}), CONCRETE.Shaded(0.7f));
-    for (const float y : {0.45f, 1.46f, 2.47f}) panel.Add(Rail(y, {0.15f, 0.97f}), CONCRETE.Shaded(random.Range(0.9f, 1.06f)));
+    for (const float y : {0.45f, 1.46f, 2.47f})
+        panel.Add(Rail(y, {0.15f, 0.97f}), CONCRETE.Shaded(random.Range(0.9f, 1.06f)));
 }
 
 void GuardRail(Model& panel, RandomGenerator& /*random*/) {
@@ -144,7 +164,8 @@ Object& AddFence(Object& parent, Fence kind, const std::vector<Vec3>& points) {
                                from + along * 0.5f + UP * ((design.height - FOOTING) / 2), LookRotation(along));
         for (int panel = 0; panel <= panels; ++panel) {
             const Vec3 at = from + step * static_cast<float>(panel);
-            if (panel > 0 || i == 1) ShowStatic(fence.AddChild("Post", {at, LookRotation(Horizontal(along))}), post, design.range);
+            if (panel > 0 || i == 1)
+                ShowStatic(fence.AddChild("Post", {at, LookRotation(Horizontal(along))}), post, design.range);
             if (panel < panels)
                 ShowStatic(fence.AddChild("Panel", {at, LookRotation(along), {1, 1, Length(step) / PANEL}}),
                            Load<Mesh>(PanelPath(kind, random.Next() % VARIANTS)), design.range);
@@ -162,7 +183,8 @@ Object& AddPowerLine(Object& parent, const std::vector<Vec3>& points) {
         if (i > 0) {
             const Placement back = pole.LocalPlacement().Relative(previous);
             Model wires;
-            for (const Vec3& top : INSULATORS) wires.Add(Tube(Hanging(top, back.Point(top), 0.8f, 5), 0.022f, 3), CHARCOAL);
+            for (const Vec3& top : INSULATORS)
+                wires.Add(Tube(Hanging(top, back.Point(top), 0.8f, 5), 0.022f, 3), CHARCOAL);
             ShowStatic(pole.AddChild("Wires"), MakeAsset(wires.Bake()), seen::LARGE);
         }
         previous = pole.LocalPlacement();
@@ -174,7 +196,9 @@ void AddFencePanels(Resources& resources) {
     for (const Fence kind : EnumValues<Fence>()) {
         const FenceDesign& design = FENCES[static_cast<size_t>(kind)];
         resources.Add<Mesh>(PostPath(kind), [&design] {
-            return Model().Add(Stake(design.postWidth, design.height + 0.06f), design.post).Bake({.groundHeight = 0.6f});
+            return Model()
+                .Add(Stake(design.postWidth, design.height + 0.06f), design.post)
+                .Bake({.groundHeight = 0.6f});
         });
         for (uint32_t variant = 0; variant < VARIANTS; ++variant)
             resources.Add<Mesh>(PanelPath(kind, variant), [&design, variant] {

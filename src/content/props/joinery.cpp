@@ -23,16 +23,20 @@ Shape Facing(std::vector<Vec3> corners, Vec3 outwards) {
 }
 
 Shape OnFront(Vec2 corner, Vec2 opposite, float z) {
-    return Facing({{corner, z}, {opposite.x, corner.y, z}, {opposite, z}, {corner.x, opposite.y, z}}, Outwards(FORWARD, z));
+    return Facing({{corner, z}, {opposite.x, corner.y, z}, {opposite, z}, {corner.x, opposite.y, z}},
+                  Outwards(FORWARD, z));
 }
 
 Shape OnSide(Vec2 corner, Vec2 opposite, float x) {
-    return Facing({{x, corner.y, corner.x}, {x, corner.y, opposite.x}, {x, opposite.y, opposite.x}, {x, opposite.y, corner.x}},
-                  Outwards(RIGHT, x));
+    return Facing(
+        {{x, corner.y, corner.x}, {x, corner.y, opposite.x}, {x, opposite.y, opposite.x}, {x, opposite.y, corner.x}},
+        Outwards(RIGHT, x));
 }
 
 Shape OnTop(Vec2 corner, Vec2 opposite, float y) {
-    return Facing({{corner.x, y, corner.y}, {opposite.x, y, corner.y}, {opposite.x, y, opposite.y}, {corner.x, y, opposite.y}}, UP);
+    return Facing(
+        {{corner.x, y, corner.y}, {opposite.x, y, corner.y}, {opposite.x, y, opposite.y}, {corner.x, y, opposite.y}},
+        UP);
 }
 
 Shape DiscOnFront(Vec2 center, float radius, float z, int sides) {
@@ -87,18 +91,23 @@ void AddHollow(Model& outside, Model& inside, Vec3 min, Vec3 max, Vec3 mouth, Co
 
 void AddWheel(Model& model, Vec3 center, float radius, float width, Color hub) {
     const float side = width / 2;
-    const Shape wheel = Lathe({{radius, -side}, {radius, side * 0.7f}, {radius * 0.6f, side}, {0, side * 0.75f}}, 10)
-                            .Painted(hub, [=](Vec3 at, Vec3 /*normal*/) { return at.y > 0 && Length(Horizontal(at)) < radius * 0.5f; });
+    const Shape wheel =
+        Lathe({{radius, -side}, {radius, side * 0.7f}, {radius * 0.6f, side}, {0, side * 0.75f}}, 10)
+            .Painted(hub, [=](Vec3 at, Vec3 /*normal*/) { return at.y > 0 && Length(Horizontal(at)) < radius * 0.5f; });
     model.Add(wheel.Turned(0, 0, -90).At(center), palette::RUBBER);
 }
 
 void AddLog(Model& model, Vec3 from, Vec3 to, float radius, int sides) {
-    const auto isEnd = [along = Normalized(to - from)](Vec3 /*center*/, Vec3 normal) { return std::abs(Dot(normal, along)) > 0.9f; };
-    model.Add(Rod(from, to, radius, sides).Painted(palette::PALE_WOOD.Shaded(1.12f), isEnd), {palette::BARK.Shaded(1.15f), 0.09f});
+    const auto isEnd = [along = Normalized(to - from)](Vec3 /*center*/, Vec3 normal) {
+        return std::abs(Dot(normal, along)) > 0.9f;
+    };
+    model.Add(Rod(from, to, radius, sides).Painted(palette::PALE_WOOD.Shaded(1.12f), isEnd),
+              {palette::BARK.Shaded(1.15f), 0.09f});
 }
 
 void Spread(float from, float to, int count, const std::function<void(float)>& each) {
-    for (int i = 0; i < count; ++i) each(Lerp(from, to, static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1))));
+    for (int i = 0; i < count; ++i)
+        each(Lerp(from, to, static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1))));
 }
 
 } // namespace kelmar::content

@@ -24,7 +24,9 @@ struct PropDraft {
     /// A drawer.
     Model& Sliding(Vec3 offset) { return Add({{}, {}, ContainerSlot::Movement::POSITION, offset}); }
     /// A collider between two opposite corners. A prop that names none is as solid as the box round it.
-    void Solid(Vec3 corner, Vec3 opposite) { solids.push_back({glm::min(corner, opposite), glm::max(corner, opposite)}); }
+    void Solid(Vec3 corner, Vec3 opposite) {
+        solids.push_back({glm::min(corner, opposite), glm::max(corner, opposite)});
+    }
 
     /// This variant's colour.
     Color color;

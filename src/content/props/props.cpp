@@ -52,7 +52,8 @@ MeshRenderer& Show(Object& object, const Asset<Mesh>& mesh, float from, float to
     return renderer;
 }
 
-Object& AddCarLevel(Object& car, std::string name, const Asset<Mesh>& shut, const Asset<Mesh>& open, float from, float to) {
+Object& AddCarLevel(Object& car, std::string name, const Asset<Mesh>& shut, const Asset<Mesh>& open, float from,
+                    float to) {
     Object& level = car.AddChild(std::move(name));
     Show(level.AddChild("Closed"), shut, from, to);
     Show(level.AddChild("Opened").SetActive(false), open, from, to);
@@ -84,10 +85,15 @@ Object& AddLootProp(Object& parent, Prop prop, Vec3 position, float heading, Dan
     if (opening.sound) {
         // Not static: a batch would be hidden at another distance than the doors are.
         Show(object, look.frame, 0, design.range);
-        MakeContainer(object, {.kind = kind.value_or(opening.kind), .danger = danger, .box = box,
-                               .slots = look.AddParts(object, design.range), .sound = opening.sound});
+        MakeContainer(object, {.kind = kind.value_or(opening.kind),
+                               .danger = danger,
+                               .box = box,
+                               .slots = look.AddParts(object, design.range),
+                               .sound = opening.sound});
     } else {
-        MakeCar(object, {.kind = kind.value_or(opening.kind), .danger = danger, .box = box,
+        MakeCar(object, {.kind = kind.value_or(opening.kind),
+                         .danger = danger,
+                         .box = box,
                          .near = AddCarLevel(object, "LOD0", look.shut, look.open, 0, FAR_FROM),
                          .far = AddCarLevel(object, "LOD1", look.far, look.far, FAR_FROM, design.range)});
     }

@@ -20,7 +20,7 @@ enum class Prop {
     Jeep,      ///< The army's: 1.8 x 1.9 x 4
     Lorry,     ///< 2.4 x 3.2 x 7
     ArmyLorry, ///< The same under canvas.
-    Bus, ///< 2.4 x 2.9 x 8.4
+    Bus,       ///< 2.4 x 2.9 x 8.4
 
     // Furniture and boxes that open. What stands against a wall has its back at `PropBounds().min.z`.
     Tractor, ///< By its tool box: 1.9 x 2.5 x 3.6
@@ -86,7 +86,7 @@ enum class Prop {
     Well,
     Gravestone,
     GraveCross,
-    Rubble, ///< A low heap, 2.6 across; stops nobody.
+    Rubble,  ///< A low heap, 2.6 across; stops nobody.
     BodyBag, ///< Along z; stops nobody.
 
     // Nature. Sink them a little on a slope.

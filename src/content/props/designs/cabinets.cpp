@@ -13,14 +13,17 @@ constexpr float GAP = 0.008f;
 
 /// An upright case with its front open.
 struct Carcass {
-    Carcass(PropDraft& of, Vec3 size, float foot, int shelves, Color lining) : draft(of), front(size.z / 2), depth(size.z) {
+    Carcass(PropDraft& of, Vec3 size, float foot, int shelves, Color lining)
+        : draft(of), front(size.z / 2), depth(size.z) {
         const Vec3 min{-size.x / 2, foot, -front}, max{size.x / 2, size.y, front};
         AddHollow(draft.body, draft.inside, min, max, FORWARD, draft.color.Shaded(0.9f), lining);
         for (int i = 1; i <= shelves; ++i) {
             const float y = Lerp(foot, size.y, static_cast<float>(i) / static_cast<float>(shelves + 1));
             draft.inside.Add(Box({size.x - 0.06f, 0.025f, depth - 0.08f}).At(0, y, 0), lining.Shaded(1.5f));
         }
-        draft.body.Add(OnFront({min.x + 0.02f, foot + 0.02f}, {max.x - 0.02f, max.y - 0.02f}, 0.001f).At(0, 0, 0.035f - front), lining);
+        draft.body.Add(
+            OnFront({min.x + 0.02f, foot + 0.02f}, {max.x - 0.02f, max.y - 0.02f}, 0.001f).At(0, 0, 0.035f - front),
+            lining);
     }
 
     /// Between two x, hinged at the first, with a handle near the other.
@@ -37,16 +40,20 @@ struct Carcass {
     Model& PanelledDoor(float hinge, float edge, float low, float high) const {
         const float margin = glm::sign(hinge - edge) * 0.09f;
         return Door(hinge, edge, low, high, BRASS, 0.08f)
-            .Add(OnFront({hinge - margin, low + 0.09f}, {edge + margin, high - 0.09f}, Painted()), draft.color.Shaded(0.84f));
+            .Add(OnFront({hinge - margin, low + 0.09f}, {edge + margin, high - 0.09f}, Painted()),
+                 draft.color.Shaded(0.84f));
     }
 
     /// One that slides out by `share` of its depth, or stays shut.
     Model& Drawer(Vec2 min, Vec2 max, float share, Color handle) const {
         Model& drawer = share > 0 ? draft.Sliding(FORWARD * depth * share) : draft.body;
         drawer.Add(BoxBetween({min + GAP, front}, {max - GAP, Face()}), draft.color);
-        drawer.Add(Box({std::min(0.2f, (max.x - min.x) * 0.35f), 0.025f, 0.035f}).At({(min + max) * 0.5f, Face() + 0.017f}), handle);
+        drawer.Add(
+            Box({std::min(0.2f, (max.x - min.x) * 0.35f), 0.025f, 0.035f}).At({(min + max) * 0.5f, Face() + 0.017f}),
+            handle);
         if (share > 0)
-            AddHollow(drawer, drawer, {min + 0.035f, front - depth * 0.85f}, {max - 0.035f, front}, UP, draft.color.Shaded(0.8f), draft.color.Shaded(0.4f));
+            AddHollow(drawer, drawer, {min + 0.035f, front - depth * 0.85f}, {max - 0.035f, front}, UP,
+                      draft.color.Shaded(0.8f), draft.color.Shaded(0.4f));
         return drawer;
     }
 
@@ -76,7 +83,8 @@ void Fridge(PropDraft& draft) {
     draft.body.Add(Standing({0.64f, 0.07f, 0.56f}), CHARCOAL);
     Model& door = fridge.Door(-0.35f, 0.35f, 0.07f, 1.25f, STEEL, 0.3f);
     door.Add(OnFront({-0.2f, 0.85f}, {-0.04f, 1.07f}, fridge.Painted()), MUSTARD);
-    fridge.Door(-0.35f, 0.35f, 1.26f, 1.72f, STEEL, 0.2f).Add(OnFront({-0.27f, 1.6f}, {-0.1f, 1.64f}, fridge.Painted()), IRON);
+    fridge.Door(-0.35f, 0.35f, 1.26f, 1.72f, STEEL, 0.2f)
+        .Add(OnFront({-0.27f, 1.6f}, {-0.1f, 1.64f}, fridge.Painted()), IRON);
 }
 
 void Cupboard(PropDraft& draft) {
@@ -144,10 +152,13 @@ void FilingCabinet(PropDraft& draft) {
 
 void ToolChest(PropDraft& draft) {
     const Carcass chest(draft, {0.8f, 0.95f, 0.46f}, 0.13f, 0, SOOT);
-    for (const float z : {-0.16f, 0.16f}) draft.body.AddPair(Rod({0.3f, 0.065f, z}, {0.35f, 0.065f, z}, 0.065f, 6), RUBBER);
+    for (const float z : {-0.16f, 0.16f})
+        draft.body.AddPair(Rod({0.3f, 0.065f, z}, {0.35f, 0.065f, z}, 0.065f, 6), RUBBER);
     chest.Drawers(-0.38f, 0.38f, 0.16f, 0.93f, 5, CHROME);
     draft.body.Add(Box({0.78f, 0.02f, 0.44f}).At(0, 0.96f, 0), RUBBER);
-    draft.body.Add(Tube({{0.4f, 0.85f, -0.15f}, {0.48f, 0.85f, -0.15f}, {0.48f, 0.85f, 0.15f}, {0.4f, 0.85f, 0.15f}}, 0.014f, 3), CHROME);
+    draft.body.Add(
+        Tube({{0.4f, 0.85f, -0.15f}, {0.48f, 0.85f, -0.15f}, {0.48f, 0.85f, 0.15f}, {0.4f, 0.85f, 0.15f}}, 0.014f, 3),
+        CHROME);
     draft.body.Add(Beam({-0.22f, 0.985f, 0.08f}, {0.08f, 0.985f, -0.04f}, {0.03f, 0.03f}), PALE_WOOD);
     draft.body.Add(Beam({0.06f, 0.99f, -0.1f}, {0.11f, 0.99f, 0.03f}, {0.045f, 0.045f}), STEEL);
 }
@@ -162,7 +173,14 @@ void GunCabinet(PropDraft& draft) {
     // The guns, as they show through the glass.
     for (const float x : {-0.18f, 0.0f, 0.17f}) {
         const float z = cabinet.Painted() + 0.005f;
-        door.Add(Facing({{x - 0.05f, 0.53f, z}, {x + 0.05f, 0.53f, z}, {x + 0.015f, 0.82f, z}, {x + 0.02f, 1.25f, z}, {x - 0.025f, 1.25f, z}, {x - 0.03f, 0.8f, z}}, FORWARD), RED_WOOD);
+        door.Add(Facing({{x - 0.05f, 0.53f, z},
+                         {x + 0.05f, 0.53f, z},
+                         {x + 0.015f, 0.82f, z},
+                         {x + 0.02f, 1.25f, z},
+                         {x - 0.025f, 1.25f, z},
+                         {x - 0.03f, 0.8f, z}},
+                        FORWARD),
+                 RED_WOOD);
         door.Add(OnFront({x - 0.025f, 1.25f}, {x - 0.003f, 1.62f}, z), SOOT);
     }
 }
@@ -178,15 +196,23 @@ void FuelPump(PropDraft& draft) {
     const Carcass pump(draft, {0.66f, 1.05f, 0.42f}, 0.12f, 0, CHARCOAL);
     Model& body = draft.body;
     body.Add(Standing({0.9f, 0.12f, 0.62f}, 0.03f), CONCRETE);
-    pump.Door(-0.33f, 0.33f, 0.14f, 1.03f, CHROME).Add(DiscOnFront({-0.02f, 0.62f}, 0.15f, pump.Painted(), 10), SIGNAL_YELLOW.Shaded(0.85f));
+    pump.Door(-0.33f, 0.33f, 0.14f, 1.03f, CHROME)
+        .Add(DiscOnFront({-0.02f, 0.62f}, 0.15f, pump.Painted(), 10), SIGNAL_YELLOW.Shaded(0.85f));
     draft.inside.Add(Rod({0, 0.15f, 0}, {0, 0.7f, 0}, 0.12f), IRON);
-    body.Add(Box({0.72f, 0.62f, 0.48f}, 0.05f).At(0, 1.36f, 0), LINEN).Add(Box({0.74f, 0.14f, 0.5f}, 0.04f).At(0, 1.72f, 0), draft.color);
+    body.Add(Box({0.72f, 0.62f, 0.48f}, 0.05f).At(0, 1.36f, 0), LINEN)
+        .Add(Box({0.74f, 0.14f, 0.5f}, 0.04f).At(0, 1.72f, 0), draft.color);
     for (const float z : {-0.248f, 0.248f}) {
         body.Add(OnFront({-0.27f, 1.2f}, {0.27f, 1.57f}, z), CHARCOAL);
         for (const float y : {1.26f, 1.42f})
-            Spread(-0.2f, 0.12f, 4, [&](float x) { body.Add(OnFront({x, y}, {x + 0.08f, y + 0.1f}, z * 1.025f), LINEN); });
+            Spread(-0.2f, 0.12f, 4, [&](float x) {
+                body.Add(OnFront({x, y}, {x + 0.08f, y + 0.1f}, z * 1.025f), LINEN);
+            });
     }
-    body.Add(Tube(Curve({{0.35f, 1.5f, -0.1f}, {0.5f, 1.2f, -0.1f}, {0.52f, 0.45f, 0}, {0.43f, 0.5f, 0.1f}, {0.4f, 1, 0.1f}}, 2), 0.022f, 4), RUBBER);
+    body.Add(
+        Tube(Curve({{0.35f, 1.5f, -0.1f}, {0.5f, 1.2f, -0.1f}, {0.52f, 0.45f, 0}, {0.43f, 0.5f, 0.1f}, {0.4f, 1, 0.1f}},
+                   2),
+             0.022f, 4),
+        RUBBER);
     body.Add(Beam({0.41f, 0.98f, 0.1f}, {0.36f, 1.22f, 0.1f}, {0.07f, 0.06f}), FADED_GREEN);
 }
 
@@ -197,21 +223,30 @@ std::vector<PropDesign> CabinetDesigns() {
     using Sounds = WorldSounds;
     const std::vector woods{WOOD, RED_WOOD, PALE_WOOD};
     const std::vector steels{FADED_BLUE, FADED_GREEN, STEEL, OLIVE};
-    const auto indoors = [](Prop prop, void (*draw)(PropDraft&), const char* surface, std::vector<Color> colors, Kind kind, const char* sound) {
+    const auto indoors = [](Prop prop, void (*draw)(PropDraft&), const char* surface, std::vector<Color> colors,
+                            Kind kind, const char* sound) {
         return PropDesign{prop, draw, surface, seen::INDOORS, std::move(colors), PropOpening{kind, sound}};
     };
     return {
-        indoors(Prop::Fridge, Fridge, Tags::METAL, {LINEN, Lerp(LINEN, FADED_GREEN, 0.35f)}, Kind::Kitchen, Sounds::FRIDGE_OPEN),
-        indoors(Prop::Cupboard, Cupboard, Tags::WOOD, {FADED_GREEN, PLASTER, FADED_BLUE}, Kind::Kitchen, Sounds::CUPBOARD_OPEN),
+        indoors(Prop::Fridge, Fridge, Tags::METAL, {LINEN, Lerp(LINEN, FADED_GREEN, 0.35f)}, Kind::Kitchen,
+                Sounds::FRIDGE_OPEN),
+        indoors(Prop::Cupboard, Cupboard, Tags::WOOD, {FADED_GREEN, PLASTER, FADED_BLUE}, Kind::Kitchen,
+                Sounds::CUPBOARD_OPEN),
         indoors(Prop::Wardrobe, Wardrobe, Tags::WOOD, woods, Kind::Wardrobe, Sounds::CUPBOARD_OPEN),
         indoors(Prop::Drawers, Drawers, Tags::WOOD, woods, Kind::Wardrobe, Sounds::DRAWER_OPEN),
         indoors(Prop::Locker, Locker, Tags::METAL, steels, Kind::Office, Sounds::LOCKER_OPEN),
         indoors(Prop::Desk, Desk, Tags::WOOD, woods, Kind::Office, Sounds::DRAWER_OPEN),
         indoors(Prop::FilingCabinet, FilingCabinet, Tags::METAL, {STEEL, KHAKI}, Kind::Office, Sounds::DRAWER_OPEN),
-        indoors(Prop::ToolChest, ToolChest, Tags::METAL, {SIGNAL_RED.Shaded(0.8f), DENIM}, Kind::Workshop, Sounds::DRAWER_OPEN),
+        indoors(Prop::ToolChest, ToolChest, Tags::METAL, {SIGNAL_RED.Shaded(0.8f), DENIM}, Kind::Workshop,
+                Sounds::DRAWER_OPEN),
         indoors(Prop::GunCabinet, GunCabinet, Tags::WOOD, {RED_WOOD}, Kind::Hunter, Sounds::CUPBOARD_OPEN),
         indoors(Prop::MedicalCabinet, MedicalCabinet, Tags::METAL, {SNOW}, Kind::Medical, Sounds::LOCKER_OPEN),
-        {Prop::FuelPump, FuelPump, Tags::METAL, seen::LARGE, {FADED_RED, FADED_GREEN}, PropOpening{Kind::Fuel, Sounds::LOCKER_OPEN}},
+        {Prop::FuelPump,
+         FuelPump,
+         Tags::METAL,
+         seen::LARGE,
+         {FADED_RED, FADED_GREEN},
+         PropOpening{Kind::Fuel, Sounds::LOCKER_OPEN}},
     };
 }
 

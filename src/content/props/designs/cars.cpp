@@ -7,41 +7,90 @@ namespace {
 using namespace palette;
 
 Coachwork SaloonBody() {
-    return {.width = 1.68f, .nose = 2.1f, .tail = -2.1f, .sill = 0.24f, .bonnet = 0.8f, .waist = 0.9f, .roof = 1.4f,
-            .cabinFront = 0.92f, .roofFront = 0.42f, .roofBack = -0.85f, .cabinBack = -1.28f, .wheelRadius = 0.32f,
-            .axles = {1.35f, -1.25f}, .doorBack = -0.18f};
+    return {.width = 1.68f,
+            .nose = 2.1f,
+            .tail = -2.1f,
+            .sill = 0.24f,
+            .bonnet = 0.8f,
+            .waist = 0.9f,
+            .roof = 1.4f,
+            .cabinFront = 0.92f,
+            .roofFront = 0.42f,
+            .roofBack = -0.85f,
+            .cabinBack = -1.28f,
+            .wheelRadius = 0.32f,
+            .axles = {1.35f, -1.25f},
+            .doorBack = -0.18f};
 }
 
 Coachwork VanBody() {
-    return {.width = 1.9f, .nose = 2.3f, .tail = -2.3f, .sill = 0.3f, .bonnet = 0.98f, .waist = 1.2f, .roof = 2.05f,
-            .cabinFront = 1.6f, .roofFront = 1.1f, .roofBack = -2.2f, .cabinBack = -2.25f, .wheelRadius = 0.35f,
-            .axles = {1.6f, -1.35f}, .doorBack = 0.45f, .rearWindows = 0};
+    return {.width = 1.9f,
+            .nose = 2.3f,
+            .tail = -2.3f,
+            .sill = 0.3f,
+            .bonnet = 0.98f,
+            .waist = 1.2f,
+            .roof = 2.05f,
+            .cabinFront = 1.6f,
+            .roofFront = 1.1f,
+            .roofBack = -2.2f,
+            .cabinBack = -2.25f,
+            .wheelRadius = 0.35f,
+            .axles = {1.6f, -1.35f},
+            .doorBack = 0.45f,
+            .rearWindows = 0};
 }
 
 void Saloon(PropDraft& draft) {
     AddCoachwork(draft, SaloonBody());
-    draft.Hinged({0, 0.92f, -1.34f}, {62, 0, 0}).Add(BoxBetween({-0.72f, 0.9f, -2.05f}, {0.72f, 0.94f, -1.34f}), draft.color.Shaded(1.05f));
+    draft.Hinged({0, 0.92f, -1.34f}, {62, 0, 0})
+        .Add(BoxBetween({-0.72f, 0.9f, -2.05f}, {0.72f, 0.94f, -1.34f}), draft.color.Shaded(1.05f));
     draft.inside.Add(OnTop({-0.68f, -2}, {0.68f, -1.38f}, 0.912f), SOOT);
 }
 
 void Hatchback(PropDraft& draft) {
-    AddCoachwork(draft, {.width = 1.58f, .nose = 1.8f, .tail = -1.8f, .sill = 0.22f, .bonnet = 0.74f, .waist = 0.88f,
-                         .roof = 1.4f, .cabinFront = 0.82f, .roofFront = 0.25f, .roofBack = -1.2f, .cabinBack = -1.74f,
-                         .wheelRadius = 0.3f, .axles = {1.18f, -1.15f}, .doorBack = -0.4f});
+    AddCoachwork(draft, {.width = 1.58f,
+                         .nose = 1.8f,
+                         .tail = -1.8f,
+                         .sill = 0.22f,
+                         .bonnet = 0.74f,
+                         .waist = 0.88f,
+                         .roof = 1.4f,
+                         .cabinFront = 0.82f,
+                         .roofFront = 0.25f,
+                         .roofBack = -1.2f,
+                         .cabinBack = -1.74f,
+                         .wheelRadius = 0.3f,
+                         .axles = {1.18f, -1.15f},
+                         .doorBack = -0.4f});
     Model& hatch = draft.Hinged({0, 1.42f, -1.2f}, {68, 0, 0});
     hatch.Add(Beam({0, 1.41f, -1.23f}, {0, 0.9f, -1.76f}, {1.22f, 0.04f}), draft.color);
     hatch.Add(Beam({0, 1.37f, -1.3f}, {0, 1.02f, -1.665f}, {1.04f, 0.04f}), WINDOW);
 }
 
 void Pickup(PropDraft& draft) {
-    AddCoachwork(draft, {.width = 1.8f, .nose = 2.4f, .tail = -2.4f, .sill = 0.36f, .bonnet = 1, .waist = 1.06f,
-                         .roof = 1.68f, .cabinFront = 1.05f, .roofFront = 0.7f, .roofBack = -0.35f, .cabinBack = -0.45f,
-                         .wheelRadius = 0.38f, .axles = {1.58f, -1.4f}, .doorBack = -0.3f, .rearWindows = 0, .top = LINEN});
+    AddCoachwork(draft, {.width = 1.8f,
+                         .nose = 2.4f,
+                         .tail = -2.4f,
+                         .sill = 0.36f,
+                         .bonnet = 1,
+                         .waist = 1.06f,
+                         .roof = 1.68f,
+                         .cabinFront = 1.05f,
+                         .roofFront = 0.7f,
+                         .roofBack = -0.35f,
+                         .cabinBack = -0.45f,
+                         .wheelRadius = 0.38f,
+                         .axles = {1.58f, -1.4f},
+                         .doorBack = -0.3f,
+                         .rearWindows = 0,
+                         .top = LINEN});
     draft.body.Add(OnTop({-0.8f, -2.3f}, {0.8f, -0.52f}, 1.07f), CHARCOAL);
     draft.body.AddPair(BoxBetween({0.78f, 1.04f, -2.36f}, {0.88f, 1.22f, -0.5f}), draft.color);
     draft.body.Add(Box({0.7f, 0.36f, 0.55f}).Turned(0, 12, 0).At(0.25f, 1.25f, -1), PALE_WOOD);
     draft.body.Add(Torus(0.26f, 0.1f, 8, 4).At(-0.3f, 1.16f, -1.75f), RUBBER);
-    draft.Hinged({0, 0.8f, -2.42f}, {-88, 0, 0}).Add(BoxBetween({-0.78f, 0.8f, -2.44f}, {0.78f, 1.22f, -2.38f}), draft.color);
+    draft.Hinged({0, 0.8f, -2.42f}, {-88, 0, 0})
+        .Add(BoxBetween({-0.78f, 0.8f, -2.44f}, {0.78f, 1.22f, -2.38f}), draft.color);
 }
 
 void AddBackDoors(PropDraft& draft) {
@@ -78,7 +127,8 @@ void Ambulance(PropDraft& draft) {
     AddStripe(draft, 0.9f, 1.12f, RED);
     AddBeacons(draft.body, {0, 2.11f, 0.75f}, SIGNAL_BLUE);
     draft.body.Mirrored([&] {
-        draft.body.Within({{0.84f, 1.62f, -0.9f}, Euler(-8, 90, 0)}, [&] { AddCross(draft.body, {}, 0.58f, 0.02f, RED); });
+        draft.body.Within({{0.84f, 1.62f, -0.9f}, Euler(-8, 90, 0)},
+                          [&] { AddCross(draft.body, {}, 0.58f, 0.02f, RED); });
     });
 }
 
@@ -92,10 +142,23 @@ void PoliceCar(PropDraft& draft) {
 }
 
 void Jeep(PropDraft& draft) {
-    AddCoachwork(draft, {.width = 1.76f, .nose = 1.9f, .tail = -1.85f, .sill = 0.44f, .bonnet = 1.1f, .waist = 1.16f,
-                         .roof = 1.86f, .cabinFront = 0.72f, .roofFront = 0.55f, .roofBack = -1.72f, .cabinBack = -1.8f,
-                         .wheelRadius = 0.41f, .axles = {1.22f, -1.1f}, .doorBack = -0.35f, .rearWindows = 2,
-                         .hub = draft.color, .top = Lerp(draft.color, KHAKI, 0.6f)});
+    AddCoachwork(draft, {.width = 1.76f,
+                         .nose = 1.9f,
+                         .tail = -1.85f,
+                         .sill = 0.44f,
+                         .bonnet = 1.1f,
+                         .waist = 1.16f,
+                         .roof = 1.86f,
+                         .cabinFront = 0.72f,
+                         .roofFront = 0.55f,
+                         .roofBack = -1.72f,
+                         .cabinBack = -1.8f,
+                         .wheelRadius = 0.41f,
+                         .axles = {1.22f, -1.1f},
+                         .doorBack = -0.35f,
+                         .rearWindows = 2,
+                         .hub = draft.color,
+                         .top = Lerp(draft.color, KHAKI, 0.6f)});
     Model& back = draft.Hinged({0.7f, 0, -1.87f}, {0, -80, 0});
     back.Add(BoxBetween({-0.55f, 0.66f, -1.9f}, {0.7f, 1.16f, -1.84f}), draft.color);
     back.Within({{0, 1.05f, -2.02f}, Euler(0, 90, 0)}, [&] { AddWheel(back, {}, 0.38f, 0.24f, draft.color); });

@@ -12,8 +12,20 @@ constexpr Color STRAW = Color::Hex(0xc4ab62);
 
 void HayBale(PropDraft& draft) {
     // Its ends are stepped, to show how it was rolled.
-    const Shape half = Lathe({{0.75f, 0}, {0.75f, 0.26f}, {0.75f, 0.3f}, {0.75f, 0.52f}, {0.66f, 0.6f}, {0.5f, 0.58f}, {0.42f, 0.62f}, {0.26f, 0.58f}, {0.18f, 0.63f}, {0, 0.6f}}, 11)
-                           .Painted(draft.color.Shaded(0.7f), [](Vec3 center, Vec3 normal) { return std::abs(center.y - 0.28f) < 0.01f || Dot(Horizontal(center), normal) < -0.02f; });
+    const Shape half = Lathe({{0.75f, 0},
+                              {0.75f, 0.26f},
+                              {0.75f, 0.3f},
+                              {0.75f, 0.52f},
+                              {0.66f, 0.6f},
+                              {0.5f, 0.58f},
+                              {0.42f, 0.62f},
+                              {0.26f, 0.58f},
+                              {0.18f, 0.63f},
+                              {0, 0.6f}},
+                             11)
+                           .Painted(draft.color.Shaded(0.7f), [](Vec3 center, Vec3 normal) {
+                               return std::abs(center.y - 0.28f) < 0.01f || Dot(Horizontal(center), normal) < -0.02f;
+                           });
     draft.body.AddPair(half.Turned(0, 0, -90).At(0, 0.7f, 0), {draft.color, 0.06f});
     draft.far.Add(Rod({-0.6f, 0.7f, 0}, {0.6f, 0.7f, 0}, 0.75f, 8), draft.color);
 }
@@ -25,7 +37,8 @@ void HayStack(PropDraft& draft) {
         Spread(-reach, reach, 3 - row, [&](float x) {
             const Vec3 at{x, 0.23f + static_cast<float>(row) * 0.45f, static_cast<float>(++seed % 3) * 0.05f - 0.05f};
             draft.body.Add(Box({0.65f, 0.45f, 1.1f}, 0.05f).Roughened(0.012f, seed).At(at), {draft.color, 0.07f});
-            for (const float z : {-0.27f, 0.27f}) draft.body.Add(Box({0.67f, 0.47f, 0.025f}).At(at + FORWARD * z), WOOD);
+            for (const float z : {-0.27f, 0.27f})
+                draft.body.Add(Box({0.67f, 0.47f, 0.025f}).At(at + FORWARD * z), WOOD);
         });
         draft.Solid({-reach - 0.33f, 0, -0.55f}, {reach + 0.33f, static_cast<float>(row + 1) * 0.45f, 0.55f});
     }
@@ -45,12 +58,22 @@ void WoodPile(PropDraft& draft) {
 
 void Well(PropDraft& draft) {
     Model& body = draft.body;
-    body.Add(Lathe({{0.55f, 0.3f}, {0.55f, 0.85f}, {0.8f, 0.85f}, {0.8f, 0.7f}, {0.75f, 0.7f}, {0.76f, 0.35f}, {0.78f, -0.2f}, {0.55f, -0.2f}, {0.55f, 0.3f}}), {ROCK, 0.12f});
+    body.Add(Lathe({{0.55f, 0.3f},
+                    {0.55f, 0.85f},
+                    {0.8f, 0.85f},
+                    {0.8f, 0.7f},
+                    {0.75f, 0.7f},
+                    {0.76f, 0.35f},
+                    {0.78f, -0.2f},
+                    {0.55f, -0.2f},
+                    {0.55f, 0.3f}}),
+             {ROCK, 0.12f});
     body.Add(Cylinder(0.57f, 0.5f), WATER.Shaded(0.4f));
     body.AddPair(Post(0.72f, 0, 0.11f, 2.15f), DARK_WOOD);
     AddLog(body, {-0.68f, 1.45f, 0}, {0.68f, 1.45f, 0}, 0.09f);
     body.Add(Tube({{0.7f, 1.45f, 0}, {0.9f, 1.45f, 0}, {0.9f, 1.22f, 0}, {1.05f, 1.22f, 0}}, 0.02f, 3), IRON);
-    body.Add(Wire({0, 1.45f, 0.09f}, {0, 1.1f, 0.09f}, 0.015f), CANVAS).Add(Limb({0, 0.88f, 0.09f}, {0, 1.12f, 0.09f}, 0.1f, 0.14f, 7), STEEL);
+    body.Add(Wire({0, 1.45f, 0.09f}, {0, 1.1f, 0.09f}, 0.015f), CANVAS)
+        .Add(Limb({0, 0.88f, 0.09f}, {0, 1.12f, 0.09f}, 0.1f, 0.14f, 7), STEEL);
     for (const float z : {-0.8f, 0.8f}) body.Add(Beam({0, 2.32f, 0}, {0, 1.82f, z}, {1.9f, 0.06f}), draft.color);
     draft.Solid({-0.74f, 0, -0.74f}, {0.74f, 0.85f, 0.74f});
 }
@@ -62,10 +85,12 @@ void AddGrave(Model& body) {
 void Gravestone(PropDraft& draft) {
     AddGrave(draft.body);
     draft.body.Within({{0, 0, -0.6f}, Euler(-3, 0, 2)}, [&] {
-        draft.body.Add(ExtrudeFront(Joined({{{-0.3f, -0.1f}, {0.3f, -0.1f}}, Arc({0, 0.68f}, 0.3f, 0, 180, 5)}), 0.14f), draft.color);
+        draft.body.Add(ExtrudeFront(Joined({{{-0.3f, -0.1f}, {0.3f, -0.1f}}, Arc({0, 0.68f}, 0.3f, 0, 180, 5)}), 0.14f),
+                       draft.color);
         draft.body.Add(Box({0.76f, 0.24f, 0.28f}), draft.color.Shaded(0.85f));
         AddCross(draft.body, {0, 0.75f}, 0.2f, 0.077f, draft.color.Shaded(0.55f));
-        for (const float y : {0.36f, 0.48f}) draft.body.Add(OnFront({-y * 0.4f, y}, {y * 0.4f, y + 0.035f}, 0.077f), draft.color.Shaded(0.55f));
+        for (const float y : {0.36f, 0.48f})
+            draft.body.Add(OnFront({-y * 0.4f, y}, {y * 0.4f, y + 0.035f}, 0.077f), draft.color.Shaded(0.55f));
     });
     draft.Solid({-0.32f, 0, -0.7f}, {0.32f, 0.95f, -0.5f});
 }
@@ -73,7 +98,8 @@ void Gravestone(PropDraft& draft) {
 void GraveCross(PropDraft& draft) {
     AddGrave(draft.body);
     draft.body.Within({{0, -0.1f, -0.6f}, Euler(2, 0, -4)}, [&] {
-        draft.body.Add(Post(0, 0, 0.13f, 1.4f), draft.color).Add(Box({0.7f, 0.13f, 0.11f}).At(0, 1.03f, 0), draft.color);
+        draft.body.Add(Post(0, 0, 0.13f, 1.4f), draft.color)
+            .Add(Box({0.7f, 0.13f, 0.11f}).At(0, 1.03f, 0), draft.color);
         draft.body.Add(Standing({0.4f, 0.28f, 0.34f}).Tapered({0.75f, 0.75f}), ROCK);
     });
     draft.Solid({-0.1f, 0, -0.7f}, {0.1f, 1.3f, -0.5f});
@@ -82,8 +108,11 @@ void GraveCross(PropDraft& draft) {
 /// Mossy on top. Each colour has its own lumps.
 void AddRock(PropDraft& draft, Vec3 at, Vec3 radii, int detail) {
     const auto seed = static_cast<uint32_t>(draft.color.r * 100 + radii.x * 10);
-    const auto isMossy = [&](Vec3 center, Vec3 normal) { return normal.y + 0.25f * Noise({center.x, center.z}, seed) > 0.92f; };
-    draft.body.Add(Rock(radii, seed, detail, 0.26f).Painted(Lerp(draft.color, MOSS, 0.65f), isMossy).At(at), {draft.color, 0.07f});
+    const auto isMossy = [&](Vec3 center, Vec3 normal) {
+        return normal.y + 0.25f * Noise({center.x, center.z}, seed) > 0.92f;
+    };
+    draft.body.Add(Rock(radii, seed, detail, 0.26f).Painted(Lerp(draft.color, MOSS, 0.65f), isMossy).At(at),
+                   {draft.color, 0.07f});
     draft.isSolidAsShown = true;
 }
 
@@ -105,13 +134,15 @@ void Crag(PropDraft& draft) {
 
 void Stump(PropDraft& draft) {
     draft.body.Add(Lathe({{0.5f, -0.2f}, {0.33f, 0.14f}, {0.29f, 0.5f}}, 8).Roughened(0.025f), {draft.color, 0.1f});
-    draft.body.Add(Cylinder(0.25f, 0.03f, 8).At(0, 0.5f, 0), PALE_WOOD).Add(Cylinder(0.12f, 0.037f, 6).At(0, 0.5f, 0), WOOD);
+    draft.body.Add(Cylinder(0.25f, 0.03f, 8).At(0, 0.5f, 0), PALE_WOOD)
+        .Add(Cylinder(0.12f, 0.037f, 6).At(0, 0.5f, 0), WOOD);
     draft.Solid({-0.3f, 0, -0.3f}, {0.3f, 0.53f, 0.3f});
 }
 
 void FallenTrunk(PropDraft& draft) {
     AddLog(draft.body, {-2.2f, 0.26f, 0}, {2.2f, 0.22f, 0}, 0.31f);
-    draft.body.Add(Limb({0.6f, 0.4f, 0}, {1.1f, 1.1f, 0.25f}, 0.1f, 0.05f, 5), draft.color).Add(Limb({-0.9f, 0.35f, 0}, {-0.6f, 0.7f, -0.55f}, 0.09f, 0.05f, 5), draft.color);
+    draft.body.Add(Limb({0.6f, 0.4f, 0}, {1.1f, 1.1f, 0.25f}, 0.1f, 0.05f, 5), draft.color)
+        .Add(Limb({-0.9f, 0.35f, 0}, {-0.6f, 0.7f, -0.55f}, 0.09f, 0.05f, 5), draft.color);
     draft.body.Add(Rock({0.7f, 0.12f, 0.24f}, 1, 0).At(-0.6f, 0.48f, 0.03f), MOSS);
     draft.Solid({-2.2f, 0, -0.3f}, {2.2f, 0.54f, 0.3f});
 }

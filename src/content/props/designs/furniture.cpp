@@ -15,7 +15,10 @@ void AddRow(Model& model, RandomGenerator& random, float y, float reach, Vec3 la
     for (float x = -reach; x + largest.x < reach;) {
         const Vec3 size = largest * Vec3{random.Range(0.55f, 1.0f), random.Range(0.65f, 1.0f), 1};
         if (random.Chance(0.75f))
-            model.Add(Standing(size).Without([](Vec3 /*center*/, Vec3 normal) { return normal.y < 0; }).At(x + size.x / 2, y, 0), random.Pick(GOODS));
+            model.Add(Standing(size)
+                          .Without([](Vec3 /*center*/, Vec3 normal) { return normal.y < 0; })
+                          .At(x + size.x / 2, y, 0),
+                      random.Pick(GOODS));
         x += size.x + largest.x * 0.12f;
     }
 }
@@ -30,7 +33,8 @@ void Table(PropDraft& draft) {
 
 void Chair(PropDraft& draft) {
     draft.body.Add(Box({0.44f, 0.04f, 0.44f}).At(0, 0.45f, 0), draft.color);
-    draft.body.AddPair(Post(0.19f, 0.19f, 0.04f, 0.44f), draft.color).AddPair(Post(0.19f, -0.19f, 0.045f, 0.93f), draft.color);
+    draft.body.AddPair(Post(0.19f, 0.19f, 0.04f, 0.44f), draft.color)
+        .AddPair(Post(0.19f, -0.19f, 0.045f, 0.93f), draft.color);
     for (const float y : {0.68f, 0.86f}) draft.body.Add(Box({0.36f, 0.09f, 0.025f}).At(0, y, -0.19f), draft.color);
 }
 
@@ -65,13 +69,16 @@ void AddSeats(PropDraft& draft, int seats) {
     draft.body.Add(BoxBetween({-half, 0.07f, -0.4f}, {half, 0.3f, 0.38f}), draft.color.Shaded(0.8f));
     draft.body.Add(BoxBetween({-half - 0.05f, 0.2f, -0.44f}, {half + 0.05f, 0.88f, -0.2f}, 0.07f), draft.color);
     draft.body.AddPair(BoxBetween({half, 0.07f, -0.42f}, {half + 0.19f, 0.62f, 0.42f}, 0.06f), draft.color);
-    Spread(0.29f - half, half - 0.29f, seats, [&](float x) { draft.body.Add(Box({0.57f, 0.17f, 0.64f}, 0.05f).At(x, 0.38f, 0.11f), draft.color.Shaded(1.12f)); });
+    Spread(0.29f - half, half - 0.29f, seats, [&](float x) {
+        draft.body.Add(Box({0.57f, 0.17f, 0.64f}, 0.05f).At(x, 0.38f, 0.11f), draft.color.Shaded(1.12f));
+    });
     AddLegs(draft.body, half + 0.08f, 0.33f, 0.06f, 0.07f, DARK_WOOD);
 }
 
 void Bookcase(PropDraft& draft) {
     RandomGenerator random(2);
-    AddHollow(draft.body, draft.body, {-0.5f, 0, -0.16f}, {0.5f, 1.85f, 0.16f}, FORWARD, draft.color, draft.color.Shaded(0.45f));
+    AddHollow(draft.body, draft.body, {-0.5f, 0, -0.16f}, {0.5f, 1.85f, 0.16f}, FORWARD, draft.color,
+              draft.color.Shaded(0.45f));
     Spread(0.08f, 1.42f, 4, [&](float y) {
         draft.body.Add(Box({0.94f, 0.035f, 0.29f}).At(0, y, 0.01f), draft.color);
         AddRow(draft.body, random, y + 0.017f, 0.46f, {0.13f, 0.32f, 0.22f});
@@ -89,8 +96,10 @@ void Shelves(PropDraft& draft) {
 
 void Stove(PropDraft& draft) {
     Model& body = draft.body;
-    body.Add(Standing({0.62f, 0.88f, 0.58f}, 0.02f), draft.color).Add(Box({0.62f, 0.14f, 0.04f}).At(0, 0.95f, -0.27f), draft.color);
-    body.Add(OnFront({-0.22f, 0.26f}, {0.22f, 0.58f}, 0.297f), SOOT).Add(Box({0.46f, 0.025f, 0.04f}).At(0, 0.66f, 0.31f), STEEL);
+    body.Add(Standing({0.62f, 0.88f, 0.58f}, 0.02f), draft.color)
+        .Add(Box({0.62f, 0.14f, 0.04f}).At(0, 0.95f, -0.27f), draft.color);
+    body.Add(OnFront({-0.22f, 0.26f}, {0.22f, 0.58f}, 0.297f), SOOT)
+        .Add(Box({0.46f, 0.025f, 0.04f}).At(0, 0.66f, 0.31f), STEEL);
     Spread(-0.2f, 0.2f, 4, [&](float x) { body.Add(DiscOnFront({x, 0.79f}, 0.028f, 0.297f, 6), CHARCOAL); });
     for (const float z : {-0.11f, 0.14f}) body.AddPair(DiscOnFront({0.15f, -z}, 0.1f, 0.887f).Turned(-90, 0, 0), SOOT);
     body.Add(Cylinder(0.11f, 0.14f, 8).At(0.15f, 0.89f, -0.11f), STEEL);
@@ -99,7 +108,8 @@ void Stove(PropDraft& draft) {
 void Sink(PropDraft& draft) {
     Model& body = draft.body;
     body.Add(Standing({0.86f, 0.72f, 0.52f}), draft.color.Shaded(0.85f));
-    body.AddPair(OnFront({0.01f, 0.1f}, {0.41f, 0.69f}, 0.267f), draft.color).AddPair(Box({0.025f, 0.08f, 0.04f}).At(0.06f, 0.58f, 0.28f), BRASS);
+    body.AddPair(OnFront({0.01f, 0.1f}, {0.41f, 0.69f}, 0.267f), draft.color)
+        .AddPair(Box({0.025f, 0.08f, 0.04f}).At(0.06f, 0.58f, 0.28f), BRASS);
     AddHollow(body, body, {-0.45f, 0.72f, -0.28f}, {0.45f, 0.9f, 0.3f}, UP, SNOW, STEEL);
     body.Add(Tube({{0, 0.88f, -0.26f}, {0, 1.12f, -0.26f}, {0, 1.17f, -0.15f}, {0, 1.08f, -0.06f}}, 0.018f, 4), CHROME);
     body.AddPair(Box({0.05f, 0.05f, 0.04f}).At(0.1f, 0.925f, -0.26f), CHROME);
@@ -109,43 +119,58 @@ void Television(PropDraft& draft) {
     Model& body = draft.body;
     AddLegs(body, 0.4f, 0.17f, 0.04f, 0.2f, DARK_WOOD);
     AddHollow(body, body, {-0.47f, 0.2f, -0.22f}, {0.47f, 0.48f, 0.22f}, FORWARD, draft.color, SOOT);
-    body.Add(Box({0.7f, 0.52f, 0.42f}, 0.03f).At(0, 0.74f, 0), CHARCOAL).Add(Box({0.48f, 0.4f, 0.06f}, 0.025f).At(0.06f, 0.74f, 0.2f), GLASS.Shaded(0.7f));
+    body.Add(Box({0.7f, 0.52f, 0.42f}, 0.03f).At(0, 0.74f, 0), CHARCOAL)
+        .Add(Box({0.48f, 0.4f, 0.06f}, 0.025f).At(0.06f, 0.74f, 0.2f), GLASS.Shaded(0.7f));
     for (const float y : {0.76f, 0.87f}) body.Add(DiscOnFront({-0.26f, y}, 0.035f, 0.217f, 6), STEEL);
     body.AddPair(Wire({0, 1, -0.05f}, {0.2f, 1.32f, -0.05f}, 0.008f), STEEL);
 }
 
 void Rug(PropDraft& draft) {
     draft.body.Add(OnTop({-1.2f, -0.8f}, {1.2f, 0.8f}, 0.012f), draft.color.Shaded(1.2f));
-    draft.body.Add(OnTop({-1.06f, -0.66f}, {1.06f, 0.66f}, 0.017f), CANVAS).Add(OnTop({-1, -0.6f}, {1, 0.6f}, 0.022f), draft.color);
+    draft.body.Add(OnTop({-1.06f, -0.66f}, {1.06f, 0.66f}, 0.017f), CANVAS)
+        .Add(OnTop({-1, -0.6f}, {1, 0.6f}, 0.022f), draft.color);
     for (const float x : {-0.62f, 0.0f, 0.62f})
-        draft.body.Add(OnTop({-0.2f, -0.2f}, {0.2f, 0.2f}, 0.027f).Turned(0, 45, 0).Scaled({1, 1, 1.5f}).At(x, 0, 0), MUSTARD);
+        draft.body.Add(OnTop({-0.2f, -0.2f}, {0.2f, 0.2f}, 0.027f).Turned(0, 45, 0).Scaled({1, 1, 1.5f}).At(x, 0, 0),
+                       MUSTARD);
 }
 
 void Counter(PropDraft& draft) {
     Model& body = draft.body;
-    body.Add(Standing({1.9f, 0.95f, 0.58f}), draft.color).Add(Box({2, 0.05f, 0.7f}, 0.012f).At(0, 0.975f, 0), PALE_WOOD);
-    Spread(-0.62f, 0.62f, 3, [&](float x) { body.Add(OnFront({x - 0.25f, 0.15f}, {x + 0.25f, 0.83f}, 0.297f), draft.color.Shaded(0.8f)); });
-    body.Add(ExtrudeSide({{-0.2f, 1}, {-0.2f, 1.08f}, {0.05f, 1.22f}, {0.18f, 1.22f}, {0.18f, 1}}, 0.38f).At(0.55f, 0, 0), STEEL);
+    body.Add(Standing({1.9f, 0.95f, 0.58f}), draft.color)
+        .Add(Box({2, 0.05f, 0.7f}, 0.012f).At(0, 0.975f, 0), PALE_WOOD);
+    Spread(-0.62f, 0.62f, 3, [&](float x) {
+        body.Add(OnFront({x - 0.25f, 0.15f}, {x + 0.25f, 0.83f}, 0.297f), draft.color.Shaded(0.8f));
+    });
+    body.Add(
+        ExtrudeSide({{-0.2f, 1}, {-0.2f, 1.08f}, {0.05f, 1.22f}, {0.18f, 1.22f}, {0.18f, 1}}, 0.38f).At(0.55f, 0, 0),
+        STEEL);
     body.Add(Box({0.24f, 0.1f, 0.06f}).At(0.55f, 1.27f, 0.12f), CHARCOAL);
     draft.Solid({-1, 0, -0.35f}, {1, 1, 0.35f});
 }
 
 void Bench(PropDraft& draft) {
-    for (const float z : {-0.12f, 0.03f, 0.18f}) draft.body.Add(Box({1.7f, 0.04f, 0.13f}).At(0, 0.45f, z), {draft.color, 0.06f});
-    for (const float y : {0.64f, 0.81f}) draft.body.Add(Box({1.7f, 0.13f, 0.035f}).At(0, y, -0.21f), {draft.color, 0.06f});
+    for (const float z : {-0.12f, 0.03f, 0.18f})
+        draft.body.Add(Box({1.7f, 0.04f, 0.13f}).At(0, 0.45f, z), {draft.color, 0.06f});
+    for (const float y : {0.64f, 0.81f})
+        draft.body.Add(Box({1.7f, 0.13f, 0.035f}).At(0, y, -0.21f), {draft.color, 0.06f});
     draft.body.AddPair(Post(0.7f, 0.19f, 0.05f, 0.43f), CHARCOAL).AddPair(Post(0.7f, -0.25f, 0.05f, 0.88f), CHARCOAL);
     draft.body.AddPair(Box({0.05f, 0.05f, 0.46f}).At(0.7f, 0.405f, -0.02f), CHARCOAL);
 }
 
 void Workbench(PropDraft& draft) {
     Model& body = draft.body;
-    body.Add(Box({2, 0.08f, 0.76f}, 0.015f).At(0, 0.88f, 0), draft.color).Add(Box({1.8f, 0.04f, 0.6f}).At(0, 0.22f, 0), draft.color.Shaded(0.7f));
+    body.Add(Box({2, 0.08f, 0.76f}, 0.015f).At(0, 0.88f, 0), draft.color)
+        .Add(Box({1.8f, 0.04f, 0.6f}).At(0, 0.22f, 0), draft.color.Shaded(0.7f));
     AddLegs(body, 0.88f, 0.29f, 0.1f, 0.85f, draft.color.Shaded(0.8f));
     body.Add(Box({1.9f, 0.9f, 0.03f}).At(0, 1.37f, -0.36f), CARDBOARD.Shaded(0.8f));
     // A saw, a hammer and three spanners hang on the board.
-    body.Add(Facing({{-0.75f, 1.5f, -0.335f}, {-0.2f, 1.58f, -0.335f}, {-0.2f, 1.64f, -0.335f}, {-0.75f, 1.66f, -0.335f}}, FORWARD), CHROME);
+    body.Add(
+        Facing({{-0.75f, 1.5f, -0.335f}, {-0.2f, 1.58f, -0.335f}, {-0.2f, 1.64f, -0.335f}, {-0.75f, 1.66f, -0.335f}},
+               FORWARD),
+        CHROME);
     body.Add(Box({0.13f, 0.16f, 0.03f}).At(-0.8f, 1.58f, -0.33f), RED_WOOD);
-    body.Add(Box({0.035f, 0.36f, 0.03f}).At(0.05f, 1.45f, -0.33f), PALE_WOOD).Add(Box({0.16f, 0.06f, 0.05f}).At(0.05f, 1.64f, -0.32f), GUNMETAL);
+    body.Add(Box({0.035f, 0.36f, 0.03f}).At(0.05f, 1.45f, -0.33f), PALE_WOOD)
+        .Add(Box({0.16f, 0.06f, 0.05f}).At(0.05f, 1.64f, -0.32f), GUNMETAL);
     Spread(0.38f, 0.72f, 3, [&](float x) {
         body.Add(OnFront({x - 0.015f, 1.2f + x * 0.3f}, {x + 0.015f, 1.65f}, 0.001f).At(0, 0, -0.335f), CHROME);
         body.Add(DiscOnFront({x, 1.66f}, 0.038f, 0.003f, 6).At(0, 0, -0.335f), CHROME);
@@ -154,7 +179,8 @@ void Workbench(PropDraft& draft) {
     for (const float z : {0.24f, 0.36f}) body.Add(Box({0.2f, 0.09f, 0.05f}).At(0.72f, 1.06f, z), DENIM);
     body.Add(Wire({0.6f, 0.95f, 0.43f}, {0.84f, 0.99f, 0.43f}, 0.012f), CHROME);
     body.Add(Box({0.46f, 0.2f, 0.22f}, 0.025f).At(-0.6f, 1.02f, -0.15f), SIGNAL_RED.Shaded(0.8f));
-    body.Add(Standing({0.5f, 0.3f, 0.4f}).At(-0.4f, 0.24f, 0), CARDBOARD).Add(Cylinder(0.12f, 0.26f, 7).At(0.45f, 0.24f, 0.05f), STEEL);
+    body.Add(Standing({0.5f, 0.3f, 0.4f}).At(-0.4f, 0.24f, 0), CARDBOARD)
+        .Add(Cylinder(0.12f, 0.26f, 7).At(0.45f, 0.24f, 0.05f), STEEL);
     draft.Solid({-1, 0, -0.38f}, {1, 0.92f, 0.38f});
     draft.Solid({-0.95f, 0.92f, -0.38f}, {0.95f, 1.82f, -0.33f});
 }
