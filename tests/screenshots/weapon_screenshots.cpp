@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "common/settings/global_settings.h"
 #include "content/maps/shelter_layout.h"
 #include "platform/core/door.h"
 #include "platform/render/renderer.h"
+#include "shelter/settings/controls.h"
 #include "support/screenshot.h"
 #include "support/studio.h"
 #include "support/test_player.h"
+#include "survivor/movement/player_animator.h"
 #include "survivor/weapons/active_weapon.h"
 #include "survivor/weapons/weapon_shooting.h"
 
@@ -21,8 +24,9 @@ public:
         : ShelterGame({.draws = true, .screenSize = screenSize}) {
         const content::camp::Site& range = content::camp::RANGE;
         const float front = range.size.y / 2;
-        player.PlaceAt(range.Placed().Point({0, 0, front + 1.5f}), range.heading + 180);
-        target = range.Placed().Point({0, 1.3f, 2 - front});
+        const Placement placed = Placement{{content::camp::MIDDLE.x, 0, content::camp::MIDDLE.y}} * range.Placed();
+        player.PlaceAt(placed.Point({0, 0, front + 1.5f}), range.heading + 180);
+        target = placed.Point({0, 1.3f, 2 - front});
         for (const char* const id : {"machete", "colt1911", "r870"}) player.GiveWeapon(id);
         player.GiveItem("m26", 3);
         // Until the log lines have gone.
@@ -83,6 +87,48 @@ TEST(WeaponSheets, EveryFirearmDownTheSights) {
         views.push_back({weapon->id, Use<Renderer>().CaptureFrame()});
     }
     SaveScreenshot("sheet-aiming", ContactSheet(views, 5));
+}
+
+TEST(WeaponSheets, ViewsInEveryStance) {
+    RangeGame game(CELL);
+    std::vector<CaptionedPicture> views;
+    const auto look = [&](std::string caption, Vec3 point) {
+        game.player.AimAt(point);
+        views.push_back({std::move(caption), Use<Renderer>().CaptureFrame()});
+    };
+
+    for (const char* const weapon : {"ak47", "r870", "springfieldM1A", "glock17"}) {
+        game.Take(weapon);
+        game.player.LookDownSights();
+        look("up", game.target + UP * 40.0f);
+        look("down", game.target - UP * 40.0f);
+        for (const int pose : {PlayerAnimator::POSE_CROUCH, PlayerAnimator::POSE_PRONE}) {
+            game.player.TakeStance(pose);
+            game.RunFor(1);
+            look(weapon, game.target);
+        }
+        game.player.TakeStance(PlayerAnimator::POSE_UP);
+        game.RunFor(1);
+        game.player.Press(MouseButton::Left);
+        views.push_back({"firing", Use<Renderer>().CaptureFrame()});
+        game.RunFor(1);
+    }
+
+    GlobalSettings::instance->Controls->SetPlayerPerspective(Controls::FIRST_PERSON);
+    for (const char* const weapon : {"ak47", "glock17"}) {
+        game.Take("machete");
+        game.player.Press(MouseButton::Left, 0.35);
+        views.push_back({"first person, striking", Use<Renderer>().CaptureFrame()});
+        game.Take(weapon);
+        look("carrying", game.target);
+        game.player.RaiseWeapon();
+        look("raised", game.target);
+        game.player.Press(MouseButton::Left);
+        views.push_back({"firing", Use<Renderer>().CaptureFrame()});
+        game.player.Press(Key::R, 1.2);
+        look("reloading", game.target);
+    }
+    SaveScreenshot("sheet-aiming-stances", ContactSheet(views, 5));
 }
 
 TEST(WeaponSheets, Handling) {

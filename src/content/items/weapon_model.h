@@ -15,7 +15,7 @@
 // or, on a pistol, round the right hand.
 //
 // The sight line runs along +z at x = 0, from "AimEye" through "RearSight" and over the tip of the front sight, and
-// nothing stands in it but a scope. The eye is 0.15 m or more behind a long gun's rear sight and 0.32 m behind a
+// nothing stands in it but a scope. The eye is 0.11 m or more behind a long gun's rear sight and 0.32 m behind a
 // pistol's; a camera there needs a near plane of 0.03 m or less.
 
 namespace kelmar {

@@ -10,6 +10,11 @@ constexpr float MARK_LIFT = 0.4f;
 constexpr float PISTOL_EYE_RELIEF = 320;
 /// Past the rear sight of a long gun the cheek still rests on the stock, at least this far behind the grip.
 constexpr float CHEEK_BEHIND_GRIP = 70;
+/// A fist this close under the line of sight, as on the wrist of a stock, would fill the view of an eye behind it.
+constexpr float HIGH_FIST = 95;
+/// So the eye is this far ahead of it, as long as that leaves `LEAST_EYE_RELIEF` to the rear sight.
+constexpr float EYE_OVER_FIST = 20;
+constexpr float LEAST_EYE_RELIEF = 110;
 
 } // namespace
 
@@ -127,7 +132,10 @@ void Gunsmith::SightFrom(float z) {
 }
 
 WeaponModel Gunsmith::Finish() {
-    places.aimEye = {0, sightLine, std::min(places.rearSight.z - eyeRelief, -CHEEK_BEHIND_GRIP)};
+    const bool isFistInView = eyeRelief != PISTOL_EYE_RELIEF && sightLine - places.rightGrip.position.y < HIGH_FIST;
+    places.aimEye = {0, sightLine,
+                     isFistInView ? std::min(places.rearSight.z - LEAST_EYE_RELIEF, EYE_OVER_FIST)
+                                  : std::min(places.rearSight.z - eyeRelief, -CHEEK_BEHIND_GRIP)};
 
     WeaponModel model = places;
     const Vec3 fist = places.rightGrip.position;
