@@ -29,8 +29,8 @@ using AmmoType = Weapon::AmmoType;
 
 /// Its spent cases stay in the cylinder.
 constexpr std::string_view REVOLVER = "magnum357";
-/// The noise of an ordinary rifle, whose flash has size 1.
-constexpr float RIFLE_NOISE = 60;
+/// The louder a weapon, the larger its flash; but through the sights even a rifle's must not hide the target.
+constexpr float FLASH_PER_NOISE = 0.011f;
 
 /// Metres round an item within which the crosshair counts as on it.
 constexpr float PICKUP_MARGIN = 0.15f;
@@ -56,7 +56,7 @@ void BuildWeapon(Object& root, const std::string& name) {
     if (record->weaponType == Type::Knife) return;
 
     root.Add<Animator>(LoadBoltController(name));
-    AddMuzzleFlash(*parts.muzzleFlash, static_cast<float>(record->noiseLevel) / RIFLE_NOISE);
+    AddMuzzleFlash(*parts.muzzleFlash, static_cast<float>(record->noiseLevel) * FLASH_PER_NOISE);
     if (name != REVOLVER) AddCartridgeEject(*parts.cartridgeEject, CasingOf(record->ammoType));
 }
 

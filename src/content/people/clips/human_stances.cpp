@@ -109,7 +109,7 @@ Placement Aim(Stance stance, Armed armed) {
     const Posture body = Trunk(stance, {armed, true});
     if (armed == Armed::Pistol)
         return OnChest(body, {0, 0.13f, 0},
-                       {0.02f, stance == Stance::Prone ? 0.12f : 0.215f, stance == Stance::Prone ? 0.53f : 0.6f}, {});
+                       {0.05f, stance == Stance::Prone ? 0.12f : 0.185f, stance == Stance::Prone ? 0.53f : 0.6f}, {});
     return OnChest(body, stance == Stance::Prone ? Vec3{0.12f, 0.2f, 0.02f} : Vec3{0.1f, 0.185f, 0.095f}, {}, {});
 }
 
@@ -175,7 +175,7 @@ void AddWeaponPlaces(AnimationClip& clip, Stance stance, Armed armed, float spri
     // The game changes from one carry to the next at its own pace, so both suit the chest as it is now.
     AddPlace(clip, rig::CROUCH_POSE, Carry(stance, kind));
     AddPlace(clip, rig::PRONE_POSE, Carry(stance, kind));
-    AddPlace(clip, rig::AIM_POSE, Aim(stance, kind));
+    AddPlace(clip, rig::AIM_POSE, Placement{-rig::AIM_PIVOT} * Aim(stance, kind));
     AddPlace(clip, rig::LOWERED_POSE, Lowered(stance, kind));
 }
 

@@ -13,6 +13,10 @@ namespace {
 constexpr Vec3 STRAIGHT_AHEAD{0, 1.5f, 20};
 /// Degrees.
 constexpr float BODY_AIM_LIMIT = 60;
+// Of the turn towards the aim.
+constexpr float SPINE_SHARE = 0.28f;
+constexpr float SPINE1_SHARE = 0.36f;
+constexpr float NECK_SHARE = 0.3f;
 /// So far off that the elbows point the same way in every stance.
 constexpr float HINT_DISTANCE = 4;
 constexpr Vec3 ELBOW_UNDER_THE_SIGHTS{1.2f, 0, 0};
@@ -61,6 +65,14 @@ private:
         return constraint;
     }
 
+    void FollowAim(std::string_view path, Object& turned, float share) {
+        auto& aim = Constrain<MultiAimConstraint>(path, turned);
+        aim.target = human.lookAtTarget;
+        aim.ahead = root;
+        aim.share = share;
+        aim.limit = BODY_AIM_LIMIT;
+    }
+
     void AddHandAnchor() {
         // The first-person camera takes the first two children for its eye and its rear sight.
         holder.AddChild("EyeAim");
@@ -87,17 +99,10 @@ private:
 
     void AddBodyAim() {
         human.aimBodyLayer = AddRig("AimBody");
-        const auto follow = [&](std::string_view path, Bone bone, float share) {
-            auto& aim = Constrain<MultiAimConstraint>(path, human.skeleton[bone]);
-            aim.target = human.lookAtTarget;
-            aim.ahead = root;
-            aim.share = share;
-            aim.limit = BODY_AIM_LIMIT;
-        };
-        follow("AimBody/Spine", Bone::Spine, 0.28f);
-        follow("AimBody/Spine1", Bone::Spine1, 0.36f);
+        FollowAim("AimBody/Spine", human.skeleton[Bone::Spine], SPINE_SHARE);
+        FollowAim("AimBody/Spine1", human.skeleton[Bone::Spine1], SPINE1_SHARE);
         Constrain<OverrideTransformConstraint>(rig::BODY_RECOIL, human.skeleton[Bone::Spine2]);
-        follow("AimBody/Neck", Bone::Neck, 0.3f);
+        FollowAim("AimBody/Neck", human.skeleton[Bone::Neck], NECK_SHARE);
     }
 
     void AddWeaponPoses() {
@@ -113,6 +118,9 @@ private:
 
     void AddWeaponAim() {
         human.aimLayer = AddRig("WeaponAim", 0);
+        Object& pivot = human.aimLayer->GetObject().SetLocalPosition(rig::AIM_PIVOT);
+        // The arms make up what the trunk leaves of the turn, so a pistol stays in front of the eyes.
+        FollowAim("WeaponAim/Swing", pivot, 1 - SPINE_SHARE - SPINE1_SHARE);
         Constrain<MultiParentConstraint>(rig::AIM_POSE, holder);
         auto& direction = Constrain<MultiAimConstraint>("WeaponAim/Direction", holder);
         direction.target = human.lookAtTarget;

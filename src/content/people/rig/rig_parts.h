@@ -17,6 +17,8 @@ inline constexpr char SPRINT_POSE[] = "WeaponPose/Sprint";
 inline constexpr char CROUCH_POSE[] = "WeaponPose/Crouch";
 inline constexpr char PRONE_POSE[] = "WeaponPose/Prone";
 inline constexpr char AIM_POSE[] = "WeaponAim/Pose";
+/// In the chest's space, between the shoulders: what `AIM_POSE` is measured from, and swings round with the aim.
+inline constexpr Vec3 AIM_PIVOT{0, 0.185f, 0.07f};
 /// The weapon rig's clips give it its weight.
 inline constexpr char LOWERED_POSE[] = "WeaponMotion/Lowered";
 
