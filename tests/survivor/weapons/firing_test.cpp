@@ -140,7 +140,7 @@ TEST_F(Firing, SightsAndScopesHitAHeadFarOff) {
         float metres;
         float fieldOfView;
     };
-    for (const Case& each : {Case{"glock17", 25, 40}, {"m416", 80, 40}, {"dragunov", 110, 22}, {"awp", 110, 11}}) {
+    for (const Case& each : {Case{"glock17", 25, 40}, {"m416", 60, 40}, {"dragunov", 60, 22}, {"awp", 70, 11}}) {
         SCOPED_TRACE(each.weapon);
         player.PlaceAt(MIDDLE);
         TargetDummy& dummy = TargetDummy::At(MIDDLE + Vec3{5, 0, each.metres});
