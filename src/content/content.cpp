@@ -13,6 +13,7 @@
 #include "content/sounds/sounds.h"
 #include "content/ui/level_icons.h"
 #include "content/weapons/weapons.h"
+#include "content/zone/zone.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 
@@ -32,6 +33,7 @@ void AddContent(World& world) {
     AddEffects(resources);
     AddShelterMap(resources);
     AddAvatar(resources);
+    AddZoneContent(resources);
 
     SetUpLayerCollisions(world.Use<Physics>());
     AddScenes(world.Scenes());

@@ -1,6 +1,8 @@
 #include "support/arena.h"
 
+#include "content/screens/hud/hud.h"
 #include "content/zone/placing.h"
+#include "platform/core/door.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
 #include "zone/game/layers.h"
@@ -67,6 +69,9 @@ SceneBuild::Step Scene(bool horde) {
 } // namespace
 
 void Install(SceneDirector& scenes) {
+    for (const char* name : {"Scene_Encounter_01", "Scene_Horde_01"})
+        if (!Load<Template>(std::string("Minimap/") + name + "_map"))
+            AddMinimapPicture(TheWorld().GetResources(), name, nullptr);
     scenes.Define(2, {"Scene_Encounter_01", 1, Scene(false)});
     scenes.Define(3, {"Scene_Horde_01", 1, Scene(true)});
 }

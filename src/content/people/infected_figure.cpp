@@ -109,6 +109,12 @@ Animator& DressAsInfected(Object& root, std::string_view name) {
     return animator;
 }
 
+void PrepareInfectedFigures() {
+    for (const Body& body : BODIES)
+        for (const Detail detail : EnumValues<Detail>()) Load<Mesh>(MeshPath(body.name, detail));
+    LoadInfectedController();
+}
+
 void AddInfectedFigures(Resources& resources) {
     for (const Body& body : BODIES)
         for (const Detail detail : EnumValues<Detail>())

@@ -26,6 +26,9 @@ Materials LoadInfectedMaterials(InfectedFamily family);
 /// and the `ColliderGroup` of hit colliders that are tagged as an enemy's and lie on the layer "Shootable".
 Animator& DressAsInfected(Object& root, std::string_view name);
 
+/// Makes the meshes and the clips now, so that the frame of the first spawn need not.
+void PrepareInfectedFigures();
+
 void AddInfectedFigures(Resources& resources);
 
 } // namespace kelmar::content

@@ -44,6 +44,7 @@ void BuildZoneScene(SceneBuild& scene, const ZoneMap& map) {
     const Ref<Object> root = scene.Add("Map");
     scene.Then([root, build = map.build](SceneBuild& next) { build(next, *root); });
     scene.Then([size = map.size](SceneBuild& next) { AddHud(next, size); });
+    scene.Then([](SceneBuild&) { PrepareInfectedFigures(); });
     scene.Then([root](SceneBuild& next) {
         NumberContainers(*root);
         AddGameDriver(next);

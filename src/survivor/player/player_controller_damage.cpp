@@ -76,7 +76,8 @@ void PlayerController::DropLoot() {
     GameManager::instance->SaveLoot();
     const Object& avatar = GetObject();
     const std::string carried = ShelterStash(avatar.Get<PlayerStateManager>()).GetCurrentLoot();
-    if (carried.empty()) return;
+    // The match events are gone while the shelter loads.
+    if (carried.empty() || !GameEventManager::instance) return;
     GameEventManager::instance->InstantiatePlayerDropCrate(
         carried, avatar.Position() + avatar.Forward() * CRATE_AHEAD - UP * CRATE_DROP);
 }

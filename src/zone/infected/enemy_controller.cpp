@@ -7,6 +7,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
 #include "platform/relay/relay_client.h"
+#include "platform/render/blob_shadow.h"
 #include "survivor/avatar/my_player.h"
 #include "survivor/player/player_controller.h"
 #include "zone/game/authority.h"
@@ -218,6 +219,7 @@ void EnemyController::SetAgentStatus(bool state) {
     if (std::exchange(status, state) == state) return;
     nav->SetStopped(!state && !(IsHordeGame() && DecidesForZone()));
     anim->SetEnabled(state);
+    GetObject().Get<BlobShadow>()->SetEnabled(state);
     for (int i = 0; i < VISIBLE_CHILDREN; ++i) GetObject().Child(i)->SetActive(state);
 }
 

@@ -1,0 +1,143 @@
+#include "support/zone_game.h"
+
+#include "common/scenes/scene_loader.h"
+#include "common/settings/global_settings.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
+#include "shelter/stash/shelter_stash.h"
+#include "shelter/windows/loot.h"
+#include "survivor/movement/player_state_manager.h"
+#include "survivor/player/player_controller.h"
+#include "survivor/stats/player_stats.h"
+#include "zone/game/authority.h"
+#include "zone/game/layers.h"
+#include "zone/infected/enemy_controller.h"
+#include "zone/infected/enemy_respawn_manager.h"
+#include "zone/loot/contents_string.h"
+#include "zone/loot/item_loot.h"
+#include "zone/loot/lootable.h"
+
+namespace kelmar {
+namespace {
+
+constexpr float DEADLY = 1000;
+
+} // namespace
+
+void ZoneGame::Enter(Scenes::Scene scene, int firstRound) {
+    const bool horde = scene == Scenes::Scene::Scene_Horde_01 || scene == Scenes::Scene::Scene_Horde_02;
+    GameMode& chosen = *GlobalSettings::instance->GameMode;
+    chosen.mode = horde ? GameMode::Mode::Horde : GameMode::Mode::Expedition;
+    chosen.Scenes.scene = scene;
+    chosen.initialHordeLevel = firstRound;
+    if (!horde) ShelterStash(player.Avatar().Get<PlayerStateManager>()).FillBuffer();
+    Find<SceneLoader>()->LoadSinglePlayer();
+    if (!RunUntilScene(EnumName(scene)) || !player.WaitUntilInControl()) throw std::runtime_error("no game started");
+}
+
+bool ZoneGame::SurviveUntil(const std::function<bool()>& done, double maxSeconds) {
+    const auto healedAndDone = [&] {
+        Health() = player.Controller().PlayerStats->maxHealth;
+        return done();
+    };
+    return RunUntil(healedAndDone, maxSeconds, LONG_FRAME);
+}
+
+ArenaGame::ArenaGame(GameMode::Mode mode, int firstRound) {
+    arena::Install(TheWorld().Scenes());
+    Enter(mode == GameMode::Mode::Horde ? Scenes::Scene::Scene_Horde_01 : Scenes::Scene::Scene_Encounter_01,
+          firstRound);
+}
+
+EnemyController& SpawnInfected(content::InfectedType type, Vec3 position, float heading) {
+    const Ref<EnemyRespawnManager> spawner = Find<EnemyRespawnManager>();
+    const auto family = static_cast<content::InfectedFamily>(Random::Range(0, ENUM_COUNT<content::InfectedFamily>));
+    const std::vector<Asset<Template>> bodies = content::LoadInfectedTemplates(family);
+    const Template& body = *TheWorld().Random().Pick(bodies);
+    Object& infected = Instantiate(body, {.position = position, .rotation = Euler(0, heading, 0)});
+    spawner->SetUpInfected(infected, content::LoadInfectedRecord(type), spawner->GetRandomMaterialIndex(body.name), 1);
+    spawner->enemyControllersList.push_back(infected.Get<EnemyController>());
+    return *infected.Get<EnemyController>();
+}
+
+std::vector<Ref<EnemyController>> LivingInfected() {
+    std::vector<Ref<EnemyController>> all = FindAll<EnemyController>();
+    std::erase_if(all, [](const auto& infected) { return infected->IsAwaitingDestruction(); });
+    return all;
+}
+
+void Kill(EnemyController& infected) {
+    infected.TakeDamage(DEADLY, {}, false, true, false);
+}
+
+float& Health() {
+    return FindLocalPlayer()->PlayerStats->currentHealth;
+}
+
+void KillLocalPlayer() {
+    FindLocalPlayer()->TakeDamage(DEADLY, {}, false, false, false);
+}
+
+std::optional<Vec3> FindViewpoint(Vec3 target, float distance, float firstBearing) {
+    constexpr float EYES = 1.4f;
+    for (int turn = 0; turn < 360; turn += 15) {
+        const Vec3 wanted = target + Euler(0, firstBearing + static_cast<float>(turn), 0) * FORWARD * distance;
+        const std::optional<Vec3> ground = Use<Navigation>().NearestPoint(wanted, 3);
+        if (!ground || Length(Horizontal(*ground - wanted)) > 0.3f) continue;
+        const Vec3 eyes = *ground + UP * EYES;
+        const LayerMask layers = Layers::shootableMask;
+        if (!Use<Physics>().SphereCast({eyes, target - eyes}, 0.3f, Distance(eyes, target), layers, Among::Obstacles))
+            return ground;
+    }
+    return std::nullopt;
+}
+
+bool PlaceBeside(TestPlayer& player, const Lootable& container) {
+    const Ref<Collider> target = container.GetObject().Get<Collider>();
+    const Vec3 middle = container.GetObject().Position();
+    for (int bearing = 0; bearing < 360; bearing += 30) {
+        const Vec3 away = Euler(0, static_cast<float>(bearing), 0) * FORWARD;
+        const Vec3 wanted = target->ClosestPoint(middle + away * 10.0f) + away * 0.9f;
+        const std::optional<Vec3> ground = Use<Navigation>().NearestPoint(wanted, 2);
+        if (!ground || Length(Horizontal(*ground - wanted)) > 0.2f) continue;
+        const Vec3 chest = *ground + UP;
+        const auto hit =
+            Use<Physics>().Raycast({chest, middle - chest}, 2, Layers::shootableMask | Layers::interactableMask);
+        if (!hit || hit->collider != target) continue;
+        player.PlaceAt(*ground, static_cast<float>(bearing + 180));
+        return true;
+    }
+    return false;
+}
+
+void TakeEverything(PlayedGame& game, TestPlayer& player) {
+    const Ref<Loot> window = Find<Loot>(Search::IncludeInactive);
+    if (player.ui.CanPress("TakeAllButton")) player.ui.Press("TakeAllButton");
+    while (window->itemLootFocus && window->itemLootFocus->resourcesPickups.empty() && player.ui.Press("TakeButton"))
+        game.RunFrames(2);
+    if (window->itemLootFocus) player.Press(Key::Tab);
+    game.RunFrames(2);
+}
+
+bool OpenByHand(PlayedGame& game, TestPlayer& player, const Lootable& container) {
+    const Ref<Loot> window = Find<Loot>(Search::IncludeInactive);
+    player.AimAt(container.GetObject().Position());
+    player.Hold(Key::E);
+    const bool opened =
+        game.RunUntil([&] { return static_cast<bool>(window->itemLootFocus); }, container.openTimer + 1);
+    player.Release(Key::E);
+    game.RunFrames(1);
+    return opened;
+}
+
+void Open(Lootable& container) {
+    container.GetObject().Add<ItemLoot>().Interact();
+}
+
+std::map<std::string, int> Totals(std::string_view contents) {
+    std::map<std::string, int> totals;
+    for (const Inventory::ItemSlot& stack : ContentsString::Read(contents)) totals[stack.item->id] += stack.amount;
+    return totals;
+}
+
+} // namespace kelmar

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+
+#include "content/zone/infected.h"
+#include "support/arena.h"
+#include "support/test_player.h"
+#include "zone/game/game_mode.h"
+
+namespace kelmar {
+
+class EnemyController;
+class Lootable;
+
+/// A whole game that goes from the shelter into a zone, alone and through the scene loader.
+class ZoneGame : public ShelterGame {
+public:
+    using ShelterGame::ShelterGame;
+
+    /// With what the player carries, and until the countdown is over. The scene decides the mode.
+    void Enter(Scenes::Scene scene, int firstRound = 1);
+    /// In long frames, with the player kept in good health.
+    [[nodiscard]] bool SurviveUntil(const std::function<bool()>& done, double maxSeconds);
+};
+
+/// The same in the arena, where it has started already.
+class ArenaGame : public ZoneGame {
+public:
+    explicit ArenaGame(GameMode::Mode mode = GameMode::Mode::Expedition, int firstRound = 1);
+};
+
+/// On this peer alone.
+EnemyController& SpawnInfected(content::InfectedType type, Vec3 position, float heading = 0);
+std::vector<Ref<EnemyController>> LivingInfected();
+/// By the local player's hand.
+void Kill(EnemyController& infected);
+
+/// Of the local player.
+float& Health();
+void KillLocalPlayer();
+
+/// Walkable ground about that far from `target`, with nothing solid between eyes there and it; empty if there is none.
+std::optional<Vec3> FindViewpoint(Vec3 target, float distance, float firstBearing = 0);
+/// Puts the player beside it, facing it.
+[[nodiscard]] bool PlaceBeside(TestPlayer& player, const Lootable& container);
+/// Aims at it and holds the key until its window shows. False if that does not happen.
+[[nodiscard]] bool OpenByHand(PlayedGame& game, TestPlayer& player, const Lootable& container);
+/// As the interaction does once it has been held, from any distance.
+void Open(Lootable& container);
+/// By the loot window's buttons, until the window closes or nothing more fits.
+void TakeEverything(PlayedGame& game, TestPlayer& player);
+/// Amounts by item id.
+std::map<std::string, int> Totals(std::string_view contents);
+
+} // namespace kelmar
