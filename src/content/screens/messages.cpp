@@ -2,6 +2,7 @@
 #include "common/messages/message_element.h"
 #include "content/kit/clip_keys.h"
 #include "content/screens/scene_screens.h"
+#include "content/ui/backgrounds.h"
 #include "content/ui/builders.h"
 #include "platform/animation/animator.h"
 
@@ -12,6 +13,7 @@ constexpr char POPUP[] = "TopPopup";
 constexpr Vec2 POPUP_SHOWN{0, -22};
 constexpr Vec2 POPUP_AWAY{0, 40};
 constexpr float SLIDE_SECONDS = 0.25f;
+constexpr float SCREEN_WIDE_SHADOW = 3000;
 
 AnimatorState Slide(const char* suffix, bool in) {
     AnimationClip clip{.length = SLIDE_SECONDS};
@@ -43,11 +45,15 @@ ui::CanvasGroup& MakeDialog(Widget<ui::Image> box, Widget<ui::Image> content, fl
     return box.Group();
 }
 
-/// Its colour washes over the whole screen, round a panel that keeps the text readable.
+/// Its colour glows from the edges of the dimmed screen, round a panel that keeps the text readable.
 ui::CanvasGroup& AddDialog(Object& canvas, std::string name) {
     const auto shade = AddShade(canvas, std::move(name));
-    shade->backdropColor = theme::SHADE;
-    return MakeDialog(shade, AddPanel(shade, "Content"), 280);
+    shade->sprite = Vignette();
+    const auto content = AddPanel(shade, "Content").Tint(Color::Hex(0x222a32));
+    // The game may make the shade clear, so it is the panel's shadow that dims the screen.
+    content->shadowSize = SCREEN_WIDE_SHADOW;
+    content->shadowColor = theme::SHADE.WithAlpha(0.78f);
+    return MakeDialog(shade, content, 280);
 }
 
 /// It comes unasked, so it keeps to the side and covers nothing.

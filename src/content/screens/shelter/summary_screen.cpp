@@ -134,8 +134,7 @@ void AddSummary(Object& canvas) {
     const auto status = AddLabel(window.body, {}, TextRole::Title).Named("ArrivalStatus").FontSize(56).FillHeight();
     summary.arrivalStatusText = status.Aligned(Align::Center);
     const auto result =
-        AddLabel(window.body, {}, TextRole::Value).Named("HordeResult").FontSize(23).FillHeight().Inactive();
-    result->style.lineSpacing = 0.88f;
+        AddLabel(window.body, {}, TextRole::Value).Named("HordeResult").FontSize(22).FillHeight().Inactive();
     summary.hordeResultText = result.Aligned(Align::Center);
     summary.levelWindow = AddLevelCard(window.body);
     summary.CloseButton = AddButton(window.body, "CloseSummaryButton", CONTINUE, ButtonKind::Primary);
