@@ -7,6 +7,7 @@
 #include "platform/relay/relay_client.h"
 #include "zone/game/authority.h"
 #include "zone/game/game_event_manager.h"
+#include "zone/game/layers.h"
 #include "zone/game/tags.h"
 #include "zone/horde/horde_mode.h"
 #include "zone/loot/car_container.h"
@@ -23,6 +24,10 @@ constexpr std::array<float, 4> RARITY_CHANCES{25, 10, 7.5f, 1.5f};
 constexpr int AIR_DROP_TRIES = 30;
 constexpr float AIR_DROP_CLEARANCE = 4;
 constexpr float AIR_DROP_COLUMN = 100;
+
+/// Metres by which a dead player's crate may be raised, and that it then starts above the ground.
+constexpr float PLAYER_DROP_LIFT = 1.3f;
+constexpr float PLAYER_DROP_GAP = 0.25f;
 
 } // namespace
 
@@ -105,6 +110,10 @@ void ItemLootManager::PlaceAirDrop() {
 }
 
 void ItemLootManager::PlacePlayerDrop(const std::string& itemsInContainer, Vec3 spawnPosition, int actorNumber) const {
+    // Ahead of a body on a steep slope the place lies under the ground, from where the crate would fall for good.
+    const Ray down{spawnPosition + UP * PLAYER_DROP_LIFT, -UP};
+    if (const auto ground = Use<Physics>().Raycast(down, PLAYER_DROP_LIFT, Layers::shootableMask, Among::Obstacles))
+        spawnPosition = ground->point + UP * PLAYER_DROP_GAP;
     CreateCrate(PLAYER_DROP_CRATE, spawnPosition, itemsInContainer, PLAYER_DROP_NUMBERS + actorNumber);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/render/mesh_renderer.h"
 #include "support/sound_log.h"
 #include "support/zone_game.h"
 #include "survivor/ragdoll/ragdoll.h"
@@ -109,10 +110,19 @@ TEST(Infected, LeaveABodyUnlessTheyDieOutOfRange) {
     EXPECT_FALSE(near || far);
 }
 
-TEST(InfectedSpawner, FillsAnExpeditionOnceAndFindsGroundBeyondItsRadius) {
+TEST(InfectedSpawner, FillsAnExpeditionOnceDyesByFamilyAndFindsGroundBeyondItsRadius) {
     ArenaGame game;
     GameManager::instance->EnemyRespawnManager->GenerateEnemies();
     EXPECT_EQ(std::ssize(LivingInfected()), arena::INFECTED);
+
+    const EnemyRespawnManager& spawner = *GameManager::instance->EnemyRespawnManager;
+    for (const auto family : EnumValues<content::InfectedFamily>())
+        for (const Asset<Template>& body : content::LoadInfectedTemplates(family)) {
+            const Object& infected = Instantiate(*body);
+            spawner.SetMaterial(infected, 1);
+            EXPECT_EQ(infected.Child(3)->Get<ModelRenderer>()->GetMaterial(),
+                      content::LoadInfectedMaterials(family)[1]);
+        }
 
     const Vec3 found = EnemyRespawnManager::GetRandomPoint({-30, 0, 50}, 2);
     EXPECT_LT(Distance(found, {0, 0, 50}), 3.5f);

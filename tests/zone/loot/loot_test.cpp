@@ -190,6 +190,16 @@ TEST(Container, IsLetGoOfWhenItOrThePlayerGoes) {
     EXPECT_NEAR(crate->GetObject().Position().y, 0, 0.05f);
 }
 
+TEST(DropCrate, DoesNotStartBelowTheGround) {
+    ArenaGame game;
+    Find<ItemLootManager>()->PlacePlayerDrop("fuel|2 ", {30, -1.2f, 60}, 0);
+    game.RunFor(3.5);
+    DynamicContainer& crate = *Find<DynamicContainer>();
+    EXPECT_NEAR(crate.GetObject().Position().y, 0, 0.05f);
+    ASSERT_TRUE(PlaceBeside(game.player, crate));
+    EXPECT_TRUE(OpenByHand(game, game.player, crate));
+}
+
 TEST(Car, AnAlarmTakesALockPickOrSounds) {
     ArenaGame game;
     SoundLog sounds(TheWorld());
