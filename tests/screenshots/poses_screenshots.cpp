@@ -1,7 +1,10 @@
 #include "content/people/clips/controllers.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/constraints.h"
-#include "screenshots/mannequin.h"
+#include "content/kit/model.h"
+#include "content/people/infected_figure.h"
+#include "platform/render/mesh_renderer.h"
+#include "support/dressed_figure.h"
 #include "support/screenshot.h"
 #include "support/studio.h"
 #include "support/survivor_figure.h"
@@ -35,11 +38,11 @@ struct Situation {
 
 class Poses : public testing::Test, public Studio {
 protected:
-    Poses() { PrepareForFigures(world); }
+    Poses() { PrepareForPeople(world); }
 
     SurvivorFigure Survivor(const Situation& situation) {
         SurvivorFigure figure(world);
-        AddMannequin(figure.root);
+        Dress(figure.root, outfit);
         figure.Equip(situation.weapon);
         figure.SetStance(situation.stance);
         figure.SetAiming(situation.aiming);
@@ -53,9 +56,9 @@ protected:
 
     Animator& Infected(InfectedGait gait, float speed) {
         Object& root = world.Create("Infected");
-        AddSkeleton(root);
-        AddMannequin(root);
-        Animator& animator = AddInfectedAnimator(root);
+        const auto family = static_cast<InfectedFamily>(gait);
+Animator& animator = DressAsInfected(root, InfectedNames(family)[0]);
+root.Child(1)->Get<ModelRenderer>()->SetMaterial(LoadInfectedMaterials(family)[0]);
         animator.SetInt("Type", static_cast<int>(gait));
         animator.SetFloat("PosY", speed);
         frame = {{-0.45f, -0.05f, -0.45f}, {0.45f, 1.95f, 0.65f}};
@@ -106,7 +109,9 @@ protected:
         Film(action + situation.weapon, direction, count, seconds);
     }
 
-    void FrameChest(int stance) {
+    void FrameOn(const Bounds& part) { frame = part; }
+
+void FrameChest(int stance) {
         const float height = std::array{1.35f, 0.92f, 0.3f}[stance];
         const float ahead = stance == 2 ? 0.3f : 0;
         frame = {{-0.2f, height - 0.4f, ahead - 0.15f}, {0.3f, height + 0.42f, ahead + 0.7f}};
@@ -116,11 +121,14 @@ protected:
 
     PixelSize size{160, 230};
     bool closeUp = false;
+std::string_view outfit;
 
 private:
     void Show(Object& root) {
         if (subject) subject->Destroy();
         subject = root;
+const Shape ground = Cylinder(0.6f, 0.01f, 16).At(0, -0.01f, 0);
+root.AddChild("Ground").Add<MeshRenderer>(MakeAsset(Model().Add(ground, palette::MUD).Bake()));
         RunFor(1.5);
     }
 
@@ -201,6 +209,24 @@ TEST_F(Poses, Holds) {
         Snap("sidestep", BEHIND);
     }
     Save("sheet-poses-holds", 8);
+}
+
+TEST_F(Poses, EveryOutfitBent) {
+    size = {310, 340};
+    const auto snapAll = [&](const Situation& situation, Vec3 direction, const Bounds& part) {
+        for (const std::string_view each : SAMPLE_OUTFITS) {
+            outfit = each;
+            Survivor(situation);
+            FrameOn(part);
+            Snap("", direction);
+        }
+    };
+    const Bounds low{{-0.3f, 0, -0.3f}, {0.3f, 1.3f, 0.4f}};
+    snapAll({.weapon = RIFLE, .stance = 1, .aiming = true, .pitch = -50}, BEHIND, low);
+    snapAll({.weapon = PISTOL, .stance = 1, .aiming = true, .pitch = 50}, LEFT_QUARTER, low);
+    snapAll({.weapon = RIFLE, .stance = 2, .aiming = true}, SIDE, {{0, 0, -0.5f}, {0, 0.6f, 0.5f}});
+    snapAll({.move = {0, 1.5f}}, QUARTER, {{-0.3f, 0.3f, -0.3f}, {0.3f, 1.75f, 0.4f}});
+    Save("sheet-poses-outfits", SAMPLE_OUTFITS.size());
 }
 
 TEST_F(Poses, Hands) {

@@ -42,6 +42,6 @@ constexpr Color Undyed(Color color) {
 /// `Model::Mirrored` for limbs that differ: `parts` models a right one both times.
 void OnEachSide(Model& model, const std::function<void(Side)>& parts);
 /// With the shade between the limbs, the dirt of the road, and texture coordinates for a patterned material.
-Mesh BakeFigure(const Model& model, float grime = 0.07f);
+Mesh BakeFigure(const Model& model, float grime);
 
 } // namespace kelmar::content

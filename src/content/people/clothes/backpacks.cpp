@@ -79,7 +79,7 @@ void Rucksack(Model& model) {
                           {1.45f, 0.08f, -0.14f, -0.215f}},
                          3.2f)
                          .Sculpted([](Spot spot) { return 0.003f * std::sin(spot.x * 0.7f + spot.y * 60); });
-    model.Add(bag.Surface(Ends::Closed), Dyed());
+    AddCloth(model, bag);
     model.Add(bag.Patch(Area({0, 360}, {1.085f, 1.125f})), HIDE);
 
     const Outline lid{{0, 1.4f},    {95, 1.4f},  {128, 1.34f}, {145, 1.315f}, {215, 1.315f},
@@ -108,7 +108,7 @@ void Daypack(Model& model) {
                           {1.4f, 0.105f, -0.12f, -0.225f},
                           {1.44f, 0.06f, -0.13f, -0.185f}},
                          2.8f);
-    model.Add(bag.Surface(Ends::Closed), Dyed());
+    AddCloth(model, bag);
     model.Add(bag.Patch(Area({0, 360}, {1.08f, 1.125f})), Undyed(palette::CHARCOAL));
     model.Add(bag.Pad(Area({140, 220}, {1.135f, 1.27f}, 0.15f), 0.024f), Dyed(0.84f));
     model.Add(bag.Patch(Area({144, 216}, {1.238f, 1.246f}), 0.026f), BUCKLE);

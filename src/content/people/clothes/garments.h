@@ -20,6 +20,8 @@ inline constexpr Color BUCKLE = Undyed(palette::STEEL);
 inline constexpr Color HIDE = Undyed(palette::LEATHER);
 inline constexpr Color BLACK_RUBBER = Undyed(palette::RUBBER);
 
+/// The garment itself, shaded so that its creases show.
+void AddCloth(Model& model, const Form& garment);
 /// A pocket on a garment, with a flap and its button.
 void AddPocket(Model& model, const Form& garment, Vec2 degrees, Vec2 levels, float thickness, Color color = Dyed());
 

@@ -1,4 +1,5 @@
 #include "content/people/clothes/garments.h"
+#include "platform/core/random.h"
 
 // The material's colour is the skin's.
 
@@ -9,7 +10,8 @@ constexpr Color SKIN = Dyed(1.06f);
 constexpr Color SHADED_SKIN{0.80f, 0.74f, 0.73f};
 constexpr Color LIPS{0.82f, 0.66f, 0.65f};
 constexpr Color CREASE{0.42f, 0.30f, 0.29f};
-constexpr Color STUBBLE{0.77f, 0.78f, 0.79f};
+constexpr Color STUBBLE{0.8f, 0.81f, 0.82f};
+constexpr int LOCKS = 70;
 constexpr float EYE_DEGREES = 24;
 constexpr float EYE_LEVEL = EYE_POINT.y;
 
@@ -92,17 +94,10 @@ Outline Symmetric(const Outline& edge, float towardsLevel) {
 }
 
 Outline Scalp(float forehead, float temple) {
-    return Symmetric({{0, forehead},
-                      {40, temple},
-                      {56, 1.715f},
-                      {68, 1.70f},
-                      {74, 1.664f},
-                      {83, 1.664f},
-                      {88, 1.70f},
-                      {108, 1.697f},
-                      {122, 1.645f},
-                      {150, 1.622f},
-                      {180, 1.618f}},
+    const Outline fringe{{0, forehead}, {9, forehead + 0.006f}, {18, forehead - 0.002f}, {40, temple}};
+const Outline roundEar{{56, 1.715f}, {68, 1.70f}, {74, 1.664f}, {83, 1.664f}, {88, 1.70f}, {108, 1.697f}};
+const Outline nape{{122, 1.645f}, {134, 1.646f}, {146, 1.622f}, {156, 1.632f}, {168, 1.617f}, {180, 1.627f}};
+return Symmetric(Joined({fringe, roundEar, nape}),
                      1.8f);
 }
 
@@ -116,6 +111,17 @@ void AddHair(Model& model, const Form& face, const Outline& scalp, Color color) 
         [](Spot spot) { return spot.y > 1.72f ? 0.002f + 0.002f * std::sin(spot.x * 0.9f + spot.y * 170) : -0.002f; });
     model.Add(tousled.Pad(scalp, HAIR_EASE - 0.004f).Smoothed(22), Paint(Undyed(color), 0.14f));
     model.Add(face.Bound(Cone(0.02f, 0.006f, 6).At(0, 1.799f, -0.006f)), Undyed(color));
+
+    // Locks that fall from the crown, lighter and darker than the rest.
+    RandomGenerator random(1);
+    for (int lock = 0; lock < LOCKS; ++lock) {
+        const float degrees = random.Range(-180.0f, 180.0f);
+        const float lowest = std::abs(degrees) > 135 ? 1.64f : std::abs(degrees) > 70 ? 1.705f : 1.752f;
+        const float tip = random.Range(lowest, 1.765f), root = std::min(tip + 0.05f, 1.792f);
+        const std::vector<Vec3> strand{tousled.At({degrees + 5, tip}, HAIR_EASE), tousled.At({degrees + 9, (tip + root) / 2}, HAIR_EASE - 0.002f),
+                                       tousled.At({degrees, root}, HAIR_EASE - 0.003f), tousled.At({degrees - 9, (tip + root) / 2}, HAIR_EASE - 0.002f)};
+        model.Add(face.Bound(Polygon(strand)), Paint(Undyed(color), 0.2f));
+    }
 }
 
 void AddMoustache(Model& model, const Form& face, Color color) {
@@ -128,8 +134,8 @@ void AddMoustache(Model& model, const Form& face, Color color) {
 void ScoutHead(Model& model) {
     const Form face = Face(0.002f);
     AddFeatures(model, face, 0.019f, Color::Hex(0x4d6a58), palette::HAIR_BROWN.Shaded(0.8f));
-    model.Add(face.Patch(Jaw(1.629f), 0.001f), STUBBLE);
-    AddMouth(model, face, 0.002f);
+    model.Add(face.Patch(Jaw(1.629f), 0.002f), STUBBLE);
+AddMouth(model, face, 0.003f);
     AddHair(model, face, Scalp(1.738f, 1.746f), palette::HAIR_BROWN);
 }
 

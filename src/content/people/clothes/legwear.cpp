@@ -28,7 +28,7 @@ Form BlousedLeg() {
 }
 
 void AddSeat(Model& model) {
-    model.Add(PelvisForm().Surface(Ends::Closed), Dyed(0.92f));
+    model.Add(PelvisForm().Surface(Ends::Closed), Dyed());
 }
 
 /// Up to `top`, where a darker collar ends it; a sock goes on into the trousers.
@@ -62,7 +62,7 @@ void Jeans(Model& model) {
         const Color turnUp = Dyed(1.13f);
         const Form leg = TrouserLeg(
             0.009f, {{0.14f, 0.019f, turnUp}, {0.175f, 0.02f, SEAM}, {0.177f, 0.015f}, {0.21f, 0.018f, FOLD, 0.004f}});
-        model.Add(leg.Surface(Ends::Closed), Dyed());
+        AddCloth(model, leg);
         model.Add(leg.Patch(Area({88, 92}, {0.18f, 0.94f})), SEAM);
         model.Add(leg.Pad(Area({135, 200}, {0.83f, 0.925f}, 0.45f), 0.003f), FOLD);
         if (side == Side::Left)
@@ -78,7 +78,7 @@ void CombatTrousers(Model& model) {
     AddSeat(model);
     model.Mirrored([&] {
         const Form leg = BlousedLeg();
-        model.Add(leg.Surface(Ends::Closed), Dyed());
+        AddCloth(model, leg);
         model.Add(leg.Patch(Area({0, 360}, {0.44f, 0.462f}), 0.003f), WEBBING);
         model.Add(leg.Pad(Oval({0, 0.505f}, {58, 0.085f}, 8), 0.009f), WEBBING);
         model.Add(leg.Pad(Oval({0, 0.505f}, {36, 0.055f}, 8), 0.018f), Undyed(palette::GUNMETAL));
@@ -91,7 +91,7 @@ void CargoTrousers(Model& model) {
     AddSeat(model);
     OnEachSide(model, [&](Side side) {
         const Form leg = BlousedLeg();
-        model.Add(leg.Surface(Ends::Closed), Dyed());
+        AddCloth(model, leg);
         AddPocket(model, leg, {58, 128}, {0.6f, 0.765f}, 0.015f);
         AddPocket(model, leg, {140, 200}, {0.825f, 0.92f}, 0.004f);
         model.Add(leg.Patch(Area({-44, 44}, {0.43f, 0.59f}, 0.2f), 0.003f), Dyed(0.8f));

@@ -1,19 +1,6 @@
 #include "content/people/clothes/garments.h"
 
-namespace kelmar::content {
-
-void AddPocket(Model& model, const Form& garment, Vec2 degrees, Vec2 levels, float thickness, Color color) {
-    const float flap = Lerp(levels.x, levels.y, 0.68f);
-    model.Add(garment.Pad(Area(degrees, {levels.x, flap}, 0.18f), thickness), color.Shaded(0.95f));
-    model.Add(garment.Pad(Area(degrees + Vec2{-1, 1}, {flap, levels.y}, 0.3f), thickness + 0.003f),
-              color.Shaded(0.78f));
-    model.Add(
-        garment.Patch(Oval({(degrees.x + degrees.y) / 2, flap + 0.012f}, {(degrees.y - degrees.x) / 16, 0.006f}, 4),
-                      thickness + 0.005f),
-        WEBBING);
-}
-
-namespace garments {
+namespace kelmar::content::garments {
 namespace {
 
 constexpr Color FOLD = Dyed(0.87f);
@@ -33,8 +20,8 @@ Form AddTrunk(Model& model, std::vector<Course> hem) {
                            {1.522f, 0.010f},
                            {1.54f, 0.003f, LINING}});
     Form trunk = TrunkForm().Cut(hem);
-    model.Add(trunk.Surface(Ends::Closed), Dyed());
-    return trunk;
+    AddCloth(model, trunk);
+return trunk;
 }
 
 /// Bunched above the cuff and at the elbow.
@@ -99,7 +86,7 @@ void Hoodie(Model& model) {
         model.Add(trunk.Strap({{9, end}, {9, 1.39f}, {8, 1.45f}, {10, 1.49f}}, 0.006f, 0.006f), Undyed(palette::LINEN));
 
         const Form sleeve = Sleeve(0.013f, RIB);
-        model.Add(sleeve.Surface(Ends::Closed), Dyed());
+        AddCloth(model, sleeve);
         model.Add(sleeve.Patch(Oval({180, -0.305f}, {52, 0.062f}, 8), 0.003f), HIDE);
         if (side == Side::Left)
             model.Add(sleeve.Pad(Area({0, 360}, {-0.18f, -0.135f}), 0.003f), Undyed(palette::MUSTARD));
@@ -119,7 +106,7 @@ void FieldJacket(Model& model) {
         AddPocket(model, trunk, {11, 42}, {1.25f, 1.385f}, 0.008f);
         AddPocket(model, trunk, {16, 58}, {0.92f, 1.035f}, 0.012f);
         const Form sleeve = Sleeve(0.014f, FOLD);
-        model.Add(sleeve.Surface(Ends::Closed), Dyed());
+        AddCloth(model, sleeve);
         AddPocket(model, sleeve, {48, 132}, {-0.19f, -0.08f}, 0.007f);
         model.Add(trunk.Strap({{90, 1.478f}, {90, 1.5f}, {90, 1.52f}}, 0.035f, 0.006f), RIB);
     });
@@ -180,11 +167,10 @@ void PlateCarrier(Model& model) {
             TrunkForm().Strap({{30, 1.43f}, {42, 1.485f}, {90, 1.508f}, {138, 1.485f}, {150, 1.43f}}, 0.06f, 0.025f),
             vest);
         const Form sleeve = Sleeve(0.01f, FOLD);
-        model.Add(sleeve.Surface(Ends::Closed), Dyed());
+        AddCloth(model, sleeve);
         model.Add(sleeve.Pad(Oval({180, -0.305f}, {58, 0.06f}, 8), 0.009f), WEBBING);
         model.Add(sleeve.Pad(Area({55, 125}, {-0.16f, -0.07f}, 0.5f), 0.004f), vest);
     });
 }
 
-} // namespace garments
-} // namespace kelmar::content
+} // namespace kelmar::content::garments

@@ -125,7 +125,7 @@ Cloth MakeCloth(const ClothRow& row) {
     if (const Garment garment = FindGarment(row.model)) {
         Model model(MeshBones());
         garment(model);
-        Mesh mesh = BakeFigure(model, row.bodyPart == Cloth::BodyParts::Head ? 0.02f : 0.07f);
+        Mesh mesh = BakeFigure(model, row.bodyPart == Cloth::BodyParts::Head ? 0.02f : 0.12f);
         mesh.name = row.model;
         cloth.mesh = MakeAsset(std::move(mesh));
     }

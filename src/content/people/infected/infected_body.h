@@ -7,6 +7,7 @@ namespace kelmar::content {
 /// About 700, 250 and 100 triangles.
 enum class Detail { Near, Middle, Far };
 
+/// Hair first, then hats.
 enum class Headgear { Bald, ShortHair, LongHair, HardHat, Helmet, GasMask, Beret };
 enum class Attire { ShirtAndTie, Dress, Singlet, SafetyVest, Overalls, BodyArmour, Tunic };
 
@@ -25,9 +26,12 @@ struct InfectedLooks {
     std::array<float, 2> trouserEnds;
     /// Metres added round the trunk; the starved have less than none.
     float bulk = 0;
+
+/// Gives each body stains of its own.
+constexpr uint32_t Seed() const { return static_cast<uint32_t>(attire) * 8 + static_cast<uint32_t>(headgear); }
 };
 
-inline constexpr Color GORE = Undyed(palette::BLOOD);
+inline constexpr Color GORE = Undyed(palette::BLOOD.Shaded(0.85f));
 inline constexpr Color OLD_GORE = Undyed(Color::Hex(0x43171a));
 inline constexpr Color BARE_BONE = Undyed(Color::Hex(0xd9cfae));
 

@@ -4,6 +4,7 @@ namespace kelmar::content {
 namespace {
 
 constexpr Color HOLLOW = Undyed(Color::Hex(0x1d1114));
+constexpr Color HAIR = Undyed(palette::HAIR_BLACK);
 constexpr Color EYE = Undyed(Color::Hex(0xfff2a8));
 /// Metres by which the jaw hangs.
 constexpr float GAPE = 0.03f;
@@ -28,7 +29,7 @@ Form Skull(Detail detail) {
 /// Flat on the face, without being split along its edges.
 void AddMark(Model& model, const Form& skull, const Outline& area, float lift, Color color) {
     std::vector<Vec3> corners;
-    for (const Spot& spot : area) corners.push_back(skull.At(spot, lift));
+    for (const Spot& spot : area) corners.push_back(skull.At(spot) + FORWARD * lift);
     model.Add(Slack(skull.Bound(Polygon(corners))), Paint(color, 0));
 }
 
@@ -38,7 +39,7 @@ void AddFace(Model& model, const Form& skull, Detail detail) {
         if (!isNear) {
             AddMark(model, skull, {{6, 1.665f}, {44, 1.662f}, {46, 1.708f}, {6, 1.694f}}, 0.003f, HOLLOW);
             AddMark(model, skull, {{15, 1.676f}, {34, 1.674f}, {33, 1.694f}}, 0.005f, EYE);
-            AddMark(model, skull, {{0, 1.567f}, {32, 1.58f}, {28, 1.632f}, {0, 1.638f}}, 0.004f, OLD_GORE);
+            AddMark(model, skull, {{0, 1.575f}, {32, 1.585f}, {28, 1.632f}, {0, 1.638f}}, 0.006f, OLD_GORE);
             return;
         }
         AddMark(model, skull, {{7, 1.672f}, {24, 1.655f}, {43, 1.668f}, {44, 1.703f}, {6, 1.688f}}, 0.002f, HOLLOW);
@@ -90,7 +91,7 @@ void AddHeadgear(Model& model, const InfectedLooks& looks, const Form& skull, De
         }
         case Headgear::LongHair: {
             const Form hair(
-                {{1.44f, 0.1f, 0.06f, -0.135f}, {1.72f, 0.095f, 0.115f, -0.12f}, {1.8f, 0.05f, 0.06f, -0.07f}},
+                {{1.44f, 0.1f, 0.06f, -0.135f}, {1.745f, 0.098f, 0.118f, -0.125f}, {1.8f, 0.056f, 0.064f, -0.076f}},
                 Columns(8), 2, [](Vec3) { return OnlyOn(Bone::Head); });
             const Outline lank = detail == Detail::Near
                                      ? Outline{{0, 1.74f},   {45, 1.71f},  {62, 1.48f},  {90, 1.58f},  {135, 1.44f},
@@ -117,7 +118,9 @@ void AddInfectedHead(Model& model, const InfectedLooks& looks, Detail detail) {
     const auto isCovered = [&](Vec3 center, Vec3) {
         return looks.headgear != Headgear::Bald && center.y > (center.z > 0.02f ? 1.74f : 1.66f);
     };
-    const Shape head = skull.Surface(Ends::Closed).Painted(looks.crown, isCovered).Smoothed(100);
+    // From afar the hat is only painted on.
+    const bool showsHair = looks.headgear >= Headgear::HardHat && detail != Detail::Far;
+    const Shape head = skull.Surface(Ends::Closed).Painted(showsHair ? HAIR : looks.crown, isCovered).Smoothed(100);
     model.Add(isMasked ? head : Slack(head), isMasked ? Undyed(palette::POLYMER) : looks.skin);
     if (detail == Detail::Far) return;
 

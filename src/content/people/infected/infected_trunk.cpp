@@ -1,4 +1,5 @@
 #include "content/people/infected/infected_body.h"
+#include "platform/core/random.h"
 
 namespace kelmar::content {
 namespace {
@@ -49,10 +50,10 @@ void AddSkirt(Model& model, Detail detail) {
         if (p.y > 0.9f || std::abs(p.x) < 0.03f) return hips;
         return Binding{std::string(BoneName(p.x < 0 ? Bone::LeftThigh : Bone::RightThigh)), hips.bone, 0.85f};
     };
-    const Form skirt({{0.58f, 0.235f, 0.16f, -0.17f}, {1.0f, 0.175f, 0.11f, -0.12f}}, Columns(8), 2.4f, bind);
+    const Form skirt({{0.58f, 0.25f, 0.19f, -0.2f}, {1.0f, 0.165f, 0.115f, -0.13f}}, Columns(8), 2.4f, bind);
     const Form rags = skirt.Cut({{0.66f, 0, {}, 0.022f}, {1.0f, 0}},
                                 detail == Detail::Near ? std::vector<float>{0, 20, 65, 115, 160, 200, 245, 295, 340}
-                                                       : std::vector<float>{0, 45, 135, 225, 315});
+                                                       : std::vector<float>{0, 25, 90, 155, 205, 270, 335});
     model.Add(rags.Surface().Smoothed(130), Dyed(0.9f));
 }
 
@@ -61,7 +62,8 @@ void AddStripe(Model& model, const Form& torso, float level) {
 }
 
 void AddPouch(Model& model, const Form& torso, Vec3 size, Spot spot, Color color) {
-    const Shape pouch = Box(size).Without([](Vec3, Vec3 normal) { return normal.z < -0.9f; });
+    const auto isHidden = [](Vec3, Vec3 normal) { return normal.z < -0.9f; };
+    const Shape pouch = Box(size).Without(isHidden).Warped([](Vec3 p) { return p.z > 0 ? p * Vec3{0.8f, 0.8f, 1} : p; });
     model.Add(torso.Attach(pouch, spot, size.z * 0.3f), color);
 }
 
@@ -109,17 +111,15 @@ void AddInfectedTrunk(Model& model, const InfectedLooks& looks, Detail detail) {
     if (detail == Detail::Far) return;
 
     AddOutline(model, looks, torso, detail);
-    // What has run down from the mouth.
-    if (detail == Detail::Middle) {
-        model.Add(torso.Patch({{-32, 1.45f}, {0, 1.22f}, {26, 1.45f}}, 0.006f), GORE);
-        return;
+    if (detail == Detail::Middle) return;
+
+    // What has run down from the mouth, and from a bite in the shoulder.
+    RandomGenerator random(looks.Seed());
+    for (const float around : {-14.0f, 0.0f, 14.0f, 150.0f, 162.0f}) {
+        const float degrees = around + random.Range(-5.0f, 5.0f), half = random.Range(4.0f, 8.0f);
+        const Outline run{{degrees - half, 1.455f}, {degrees, random.Range(1.15f, 1.36f)}, {degrees + half, 1.455f}, {degrees, 1.53f}};
+        model.Add(torso.Patch(run, 0.004f), GORE);
     }
-    model.Add(
-        torso.Patch(
-            {{-45, 1.54f}, {-30, 1.4f}, {-19, 1.43f}, {-10, 1.31f}, {0, 1.37f}, {9, 1.3f}, {20, 1.44f}, {45, 1.54f}},
-            0.004f),
-        GORE);
-    model.Add(torso.Patch(Splash({205, 1.38f}, {19, 0.07f}, 3), 0.003f), GORE);
     AddTrimmings(model, looks, torso);
 }
 

@@ -1,0 +1,27 @@
+#include "support/shelter_screens.h"
+#include "support/test_player.h"
+
+namespace kelmar {
+namespace {
+
+TEST(CosmeticsScreenshots, TheTabAndItsCards) {
+    ShelterGame game({.draws = true});
+    UiPlayer& ui = game.player.ui;
+    OpenShelterTab(ui, ShelterTab::Cosmetics);
+    game.RunFor(0.5);
+    game.SaveScreenshot("cosmetics");
+
+    const auto tryOn = [&](const char* bodyPart, const char* cloth, const std::string& picture) {
+        ui.Press(bodyPart);
+        ui.Press(cloth);
+        game.SaveScreenshot(picture);
+        ui.Press("BackToBodyParts");
+    };
+    tryOn("Hats", "Bush Hat", "cosmetics-hats");
+    tryOn("Top", "Field Jacket", "cosmetics-tops");
+    tryOn("Backpack", "None", "cosmetics-no-backpack");
+    tryOn("Shoes", "Sneakers", "cosmetics-shoes");
+}
+
+} // namespace
+} // namespace kelmar
