@@ -19,7 +19,7 @@ TEST(CosmeticsScreenshots, TheTabAndItsCards) {
     };
     tryOn("Hats", "Bush Hat", "cosmetics-hats");
     tryOn("Top", "Field Jacket", "cosmetics-tops");
-    tryOn("Backpack", "None", "cosmetics-no-backpack");
+    tryOn("Backpack", "Field Radio", "cosmetics-backpacks");
     tryOn("Shoes", "Sneakers", "cosmetics-shoes");
 }
 

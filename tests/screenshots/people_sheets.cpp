@@ -111,13 +111,8 @@ TEST_F(PeopleSheets, TheInfected) {
             for (const std::string& name : InfectedNames(family)) {
                 const Materials materials = LoadInfectedMaterials(family);
                 const Asset<Material>& material = materials[count++ % materials.size()];
-                const auto show = [&](int detail, Vec3 direction, PixelSize size) {
-                    Infected(name, material, detail, count % 3, count % 2 == 0 ? 0.6f : 2.5f);
-                    const size_t triangles =
-                        subject->Child(detail + 1)->Get<ModelRenderer>()->GetMesh()->TriangleCount();
-                    Snap(fmt::format("{} ({})", name, triangles), direction, size, stooped);
-                };
-                show(row == 2 ? 1 : 0, row == 1 ? BACK_QUARTER : FRONT_QUARTER, {235, 420});
+                Infected(name, material, 0, count % 3, count % 2 == 0 ? 0.6f : 2.5f);
+Snap(name, std::array{FRONT_QUARTER, BACK_QUARTER, THREE_QUARTERS}[row], {235, 420}, stooped);
             }
     }
     Save("sheet-infected", 8);

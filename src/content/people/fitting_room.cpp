@@ -32,8 +32,8 @@ Mesh Room() {
                               {0, 3.5f}},
                              SIDES);
     const Shape stand =
-        Lathe({{0.66f, -0.06f}, {0.66f, -0.012f}, {0.645f, 0}, {0.62f, 0}, {0.45f, 0}, {0.22f, 0}, {0, 0}}, SIDES);
-    const auto isRim = [](Vec3 center, Vec3) { return center.y > -0.02f && Length(Horizontal(center)) > 0.62f; };
+        Lathe({{0.56f, -0.06f}, {0.56f, -0.012f}, {0.548f, 0}, {0.535f, 0}, {0.42f, 0}, {0.22f, 0}, {0, 0}}, SIDES);
+    const auto isRim = [](Vec3 center, Vec3) { return center.y > -0.02f && Length(Horizontal(center)) > 0.535f; };
 
     Model model;
     model.Add(room.Inverted().Smoothed(), Paint(Color::Hex(0x46535f), 0));
@@ -79,7 +79,7 @@ Vec3 Viewpoint(float height, float distance) {
 void SetUpFittingRoom(CosmeticsPanel& panel) {
     panel.humanBase = MakeAsset(Template{"Human_preview", BuildFigure});
     panel.cosmeticsCamera = MakeAsset(Template{"CosmeticsCamera", BuildCamera});
-    panel.cameraPositions = {Viewpoint(0.86f, 4.6f), Viewpoint(1.63f, 1.2f), Viewpoint(1.26f, 2.6f),
+    panel.cameraPositions = {Viewpoint(0.83f, 4.7f), Viewpoint(1.65f, 1.2f), Viewpoint(1.26f, 2.6f),
                              Viewpoint(0.52f, 2.8f), Viewpoint(0.2f, 1.6f)};
 }
 

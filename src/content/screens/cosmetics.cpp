@@ -25,7 +25,7 @@ const Caption DRAG_TO_TURN{"Drag to turn", "Arrastra para girar", "Trascina per 
 // clang-format on
 
 void BuildBodyPartButton(Object& root) {
-    const auto line = MakeCardButton(root).Height(48).Row(8, {MARGIN, 0, 10, 0});
+    const auto line = MakeCardButton(root).Height(50).Row(8, {MARGIN, 0, 10, 0});
     AddLabel(line, {}, TextRole::Value).FontSize(20).FillWidth(2);
     AddLabel(line, {}).FontSize(18).FillWidth(3.4f).Aligned(Align::Right).Tint(theme::TEXT_MUTED);
     AddIcon(line, Pictogram::ArrowRight, 20, theme::ACCENT);
@@ -115,7 +115,7 @@ CosmeticsPanel& AddCosmeticsPanel(Object& tab) {
     AddLabel(stage, DRAG_TO_TURN, TextRole::Note)
         .Width(230)
         .Aligned(Align::Right)
-        .At(Align::BottomRight, {-MARGIN, MARGIN});
+        .At(Align::TopRight, {-MARGIN, -MARGIN});
 
     AddBodyPartList(tab, panel);
     AddCardList(tab, panel);

@@ -205,15 +205,23 @@ Shape Form::Pad(const Outline& area, float thickness) const {
 }
 
 Shape Form::Strap(const std::vector<Spot>& path, float width, float thickness) const {
-    std::vector<std::vector<Vec3>> loops;
+    constexpr int CORNERS = 4;
+    Shape strap;
     for (size_t i = 0; i < path.size(); ++i) {
         const Knot knot = Sample(path[i]);
         const Vec3 along = At(path[std::min(i + 1, path.size() - 1)]) - At(path[i > 0 ? i - 1 : 0]);
         const Vec3 across = Normalized(Cross(along, knot.normal)) * (width / 2);
         const Vec3 top = knot.position + knot.normal * thickness, root = knot.position - knot.normal * ROOT_DEPTH;
-        loops.push_back({root - across, top - across, top + across, root + across});
+        for (const Vec3& corner : {root - across, top - across, top + across, root + across}) strap.AddPoint(corner);
     }
-    return Bound(Bridge(loops)).Smoothed(CREASE_DEGREES);
+
+    // Its two ends, its top and its edges; the underside is never seen.
+    const int last = static_cast<int>(strap.points.size()) - CORNERS;
+    strap.AddFace(std::array{3, 2, 1, 0});
+    strap.AddFace(std::array{last, last + 1, last + 2, last + 3});
+    for (int at = 0; at < last; ++at)
+        if (at % CORNERS != CORNERS - 1) strap.AddFace(std::array{at, at + 1, at + 1 + CORNERS, at + CORNERS});
+    return Bound(strap).Smoothed(CREASE_DEGREES);
 }
 
 Shape Form::Attach(const Shape& shape, Spot spot, float lift) const {

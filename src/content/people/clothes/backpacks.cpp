@@ -6,13 +6,12 @@
 namespace kelmar::content::garments {
 namespace {
 
+/// Stiffer than the back that it lies on: only its top follows the shoulders.
 Binding OnBack(Vec3 p) {
-    return {std::string(BoneName(Bone::Spine2)), std::string(BoneName(Bone::Spine)), InverseLerp(0.95f, 1.4f, p.y)};
+    return {std::string(BoneName(Bone::Spine2)), std::string(BoneName(Bone::Spine1)), InverseLerp(1.1f, 1.5f, p.y)};
 }
 
-Shape Carried(const Shape& shape) {
-    return shape.Skinned(OnBack);
-}
+Shape Carried(const Shape& shape) { return shape.Skinned(OnBack); }
 
 Form Bag(const std::vector<Girth>& girths, float squareness) {
     return {girths, Columns(16), squareness, OnBack};
@@ -49,12 +48,12 @@ void AddChestStrap(Model& model) {
 /// A rolled blanket across the back, tied in two places.
 void AddBedroll(Model& model, Vec3 center, float radius, Color color) {
     const auto across = [&](float from, float to, float thickness) {
-        return Carried(Rod(center + RIGHT * from, center + RIGHT * to, thickness, 10).Smoothed());
+        return Carried(Rod(center + RIGHT * from, center + RIGHT * to, thickness, 8).Smoothed());
     };
     std::vector<Ring> rings;
-    for (const float x : {-0.16f, -0.12f, -0.085f, -0.04f, 0.04f, 0.085f, 0.12f, 0.16f})
+    for (const float x : {-0.16f, -0.085f, 0.0f, 0.085f, 0.16f})
         rings.push_back({center + RIGHT * x, Vec2{std::abs(x) == 0.085f ? radius * 0.9f : radius}});
-    model.Add(Carried(Loft(rings, {.section = Round(10)}).Roughened(0.002f).Smoothed()), color);
+    model.Add(Carried(Loft(rings, {.section = Round(8)}).Roughened(0.002f).Smoothed()), color);
     model.Add(across(-0.163f, 0.163f, radius * 0.68f), color.Shaded(0.6f));
     model.Add(across(-0.167f, 0.167f, radius * 0.45f), color);
     for (const float x : {-0.085f, 0.085f}) model.Add(across(x - 0.011f, x + 0.011f, radius * 0.99f), HIDE);

@@ -21,14 +21,14 @@ void AddFingers(Model& model, float ease, Color color, Color tips) {
             return Vec3{-inwards * finger.length, -0.088f - down * finger.length, finger.z};
         };
         add({{at(0, 0), radius(0.0122f), knuckle},
-             {at(0.002f, 0.04f), radius(0.0108f), fingers},
-             {at(0.017f, 0.063f), radius(0.0098f), fingers, tips},
-             {at(0.035f, 0.073f), radius(0.0075f), fingers, tips}});
+             {at(0, 0.037f), radius(0.0108f), fingers},
+             {at(0.011f, 0.059f), radius(0.0098f), fingers, tips},
+             {at(0.025f, 0.071f), radius(0.0075f), fingers, tips}});
     }
     add({{{-0.004f, -0.016f, 0.018f}, radius(0.019f), hand},
-         {{-0.022f, -0.048f, 0.044f}, radius(0.0145f), hand},
-         {{-0.036f, -0.073f, 0.05f}, radius(0.012f), hand, tips},
-         {{-0.046f, -0.096f, 0.046f}, radius(0.0085f), hand, tips}});
+         {{-0.015f, -0.046f, 0.042f}, radius(0.0145f), hand},
+         {{-0.023f, -0.07f, 0.05f}, radius(0.012f), hand, tips},
+         {{-0.032f, -0.09f, 0.048f}, radius(0.0085f), hand, tips}});
 }
 
 Form AddGlove(Model& model, float ease, Color cuff, Color tips) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Color SKIN = Dyed(1.06f);
 constexpr Color SHADED_SKIN{0.80f, 0.74f, 0.73f};
-constexpr Color LIPS{0.82f, 0.66f, 0.65f};
+constexpr Color LIPS{0.78f, 0.67f, 0.67f};
 constexpr Color CREASE{0.42f, 0.30f, 0.29f};
 constexpr Color STUBBLE{0.8f, 0.81f, 0.82f};
 constexpr int LOCKS = 70;
@@ -136,7 +136,7 @@ void ScoutHead(Model& model) {
     AddFeatures(model, face, 0.019f, Color::Hex(0x4d6a58), palette::HAIR_BROWN.Shaded(0.8f));
     model.Add(face.Patch(Jaw(1.629f), 0.002f), STUBBLE);
 AddMouth(model, face, 0.003f);
-    AddHair(model, face, Scalp(1.738f, 1.746f), palette::HAIR_BROWN);
+    AddHair(model, face, Scalp(1.738f, 1.746f), palette::HAIR_BROWN.Shaded(0.8f));
 }
 
 void DrifterHead(Model& model) {

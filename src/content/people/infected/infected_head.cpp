@@ -9,11 +9,11 @@ constexpr Color EYE = Undyed(Color::Hex(0xfff2a8));
 /// Metres by which the jaw hangs.
 constexpr float GAPE = 0.03f;
 
-/// The jaw hangs open and askew.
+/// The jaw hangs open.
 Shape Slack(const Shape& shape) {
     return shape.Warped([](Vec3 p) {
         const float share = InverseLerp(1.635f, 1.57f, p.y) * InverseLerp(-0.03f, 0.05f, p.z);
-        return p + Vec3{0.008f, -GAPE, 0} * share;
+        return p - UP * (GAPE * share);
     });
 }
 
@@ -119,8 +119,8 @@ void AddInfectedHead(Model& model, const InfectedLooks& looks, Detail detail) {
         return looks.headgear != Headgear::Bald && center.y > (center.z > 0.02f ? 1.74f : 1.66f);
     };
     // From afar the hat is only painted on.
-    const bool showsHair = looks.headgear >= Headgear::HardHat && detail != Detail::Far;
-    const Shape head = skull.Surface(Ends::Closed).Painted(showsHair ? HAIR : looks.crown, isCovered).Smoothed(100);
+    const bool wearsHat = looks.headgear >= Headgear::HardHat && detail != Detail::Far;
+    const Shape head = skull.Surface(Ends::Closed).Painted(wearsHat ? HAIR : looks.crown, isCovered).Smoothed(100);
     model.Add(isMasked ? head : Slack(head), isMasked ? Undyed(palette::POLYMER) : looks.skin);
     if (detail == Detail::Far) return;
 

@@ -115,10 +115,10 @@ void AddInfectedTrunk(Model& model, const InfectedLooks& looks, Detail detail) {
 
     // What has run down from the mouth, and from a bite in the shoulder.
     RandomGenerator random(looks.Seed());
-    for (const float around : {-14.0f, 0.0f, 14.0f, 150.0f, 162.0f}) {
+    for (const float around : {-13.0f, -2.0f, 11.0f, 135.0f, 146.0f}) {
         const float degrees = around + random.Range(-5.0f, 5.0f), half = random.Range(4.0f, 8.0f);
         const Outline run{{degrees - half, 1.455f}, {degrees, random.Range(1.15f, 1.36f)}, {degrees + half, 1.455f}, {degrees, 1.53f}};
-        model.Add(torso.Patch(run, 0.004f), GORE);
+        model.Add(torso.Patch(run, 0.004f), Lerp(GORE, OLD_GORE, random.Value()));
     }
     AddTrimmings(model, looks, torso);
 }
