@@ -112,7 +112,7 @@ TEST_F(PeopleSheets, TheInfected) {
                 const Materials materials = LoadInfectedMaterials(family);
                 const Asset<Material>& material = materials[count++ % materials.size()];
                 Infected(name, material, 0, count % 3, count % 2 == 0 ? 0.6f : 2.5f);
-Snap(name, std::array{FRONT_QUARTER, BACK_QUARTER, THREE_QUARTERS}[row], {235, 420}, stooped);
+                Snap(name, std::array{FRONT_QUARTER, BACK_QUARTER, THREE_QUARTERS}[row], {235, 420}, stooped);
             }
     }
     Save("sheet-infected", 8);

@@ -1,8 +1,8 @@
+#include "content/kit/model.h"
 #include "content/people/clips/controllers.h"
+#include "content/people/infected_figure.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/constraints.h"
-#include "content/kit/model.h"
-#include "content/people/infected_figure.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/dressed_figure.h"
 #include "support/screenshot.h"
@@ -57,8 +57,8 @@ protected:
     Animator& Infected(InfectedGait gait, float speed) {
         Object& root = world.Create("Infected");
         const auto family = static_cast<InfectedFamily>(gait);
-Animator& animator = DressAsInfected(root, InfectedNames(family)[0]);
-root.Child(1)->Get<ModelRenderer>()->SetMaterial(LoadInfectedMaterials(family)[0]);
+        Animator& animator = DressAsInfected(root, InfectedNames(family)[0]);
+        root.Child(1)->Get<ModelRenderer>()->SetMaterial(LoadInfectedMaterials(family)[0]);
         animator.SetInt("Type", static_cast<int>(gait));
         animator.SetFloat("PosY", speed);
         frame = {{-0.45f, -0.05f, -0.45f}, {0.45f, 1.95f, 0.65f}};
@@ -111,7 +111,7 @@ root.Child(1)->Get<ModelRenderer>()->SetMaterial(LoadInfectedMaterials(family)[0
 
     void FrameOn(const Bounds& part) { frame = part; }
 
-void FrameChest(int stance) {
+    void FrameChest(int stance) {
         const float height = std::array{1.35f, 0.92f, 0.3f}[stance];
         const float ahead = stance == 2 ? 0.3f : 0;
         frame = {{-0.2f, height - 0.4f, ahead - 0.15f}, {0.3f, height + 0.42f, ahead + 0.7f}};
@@ -121,14 +121,14 @@ void FrameChest(int stance) {
 
     PixelSize size{160, 230};
     bool closeUp = false;
-std::string_view outfit;
+    std::string_view outfit;
 
 private:
     void Show(Object& root) {
         if (subject) subject->Destroy();
         subject = root;
-const Shape ground = Cylinder(0.6f, 0.01f, 16).At(0, -0.01f, 0);
-root.AddChild("Ground").Add<MeshRenderer>(MakeAsset(Model().Add(ground, palette::MUD).Bake()));
+        const Shape ground = Cylinder(0.6f, 0.01f, 16).At(0, -0.01f, 0);
+        root.AddChild("Ground").Add<MeshRenderer>(MakeAsset(Model().Add(ground, palette::MUD).Bake()));
         RunFor(1.5);
     }
 

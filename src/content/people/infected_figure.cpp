@@ -26,7 +26,8 @@ constexpr Color Own(uint32_t rgb) {
     return Undyed(Color::Hex(rgb));
 }
 
-constexpr Color ASHEN = Own(0x9a9e90), SALLOW = Own(0x98966f), MOULDY = Undyed(palette::SKIN_INFECTED.Shaded(0.9f)), LIVID = Own(0x8f929a);
+constexpr Color ASHEN = Own(0x9a9e90), SALLOW = Own(0x98966f), MOULDY = Undyed(palette::SKIN_INFECTED.Shaded(0.9f)),
+                LIVID = Own(0x8f929a);
 constexpr Color BOOT = Own(0x2e2924);
 
 // Where a sleeve or a trouser leg ends.

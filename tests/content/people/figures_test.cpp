@@ -47,7 +47,6 @@ TEST_F(Figures, EachOfferedPartHasAChoiceAndTheHeaviestOutfitIsLightEnough) {
         for (const Asset<Cloth>& cloth : cloths) {
             EXPECT_GE(cloth->clothVariants.size(), 2u) << cloth->name;
             heaviest = std::max(heaviest, cloth->mesh->TriangleCount());
-            
         }
         triangles += heaviest;
     }

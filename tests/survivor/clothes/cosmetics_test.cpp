@@ -14,8 +14,9 @@
 namespace kelmar {
 namespace {
 
-constexpr char DEFAULT_OUTFIT[] = "Head A|Head_A1-Sweat Shirt A|Sweat Shirt_A1-Pants C|Pants_C1-Boots A|Boots_A1-"
-                                  "none-none-none-Empty Hands|Hands-none-none-Backpack E|Backpack_E1";
+constexpr char DEFAULT_OUTFIT[] =
+    "Head A|Head_A1-Sweat Shirt A|Sweat Shirt_A1-Pants C|Pants_C1-Boots A|Boots_A1-"
+    "none-none-none-Empty Hands|Hands-none-none-Backpack E|Backpack_E1";
 
 class Outfit : public testing::Test, TempFolder, public TestWorld {
 protected:
@@ -25,7 +26,9 @@ protected:
         outfit.Reset();
     }
 
-    const ModelRenderer& Shown(std::string_view bodyPart) const { return *model.FindChild(bodyPart)->Get<ModelRenderer>(); }
+    const ModelRenderer& Shown(std::string_view bodyPart) const {
+        return *model.FindChild(bodyPart)->Get<ModelRenderer>();
+    }
 
     StoredSettings& store = world.Provide<StoredSettings>(world, Path() / "settings");
     Object& model = world.Create("Model");
@@ -72,9 +75,8 @@ TEST_F(Outfit, BareHandsTakeTheSkinOfTheHeadAndGlovesDoNot) {
 TEST_F(Outfit, WhatAPeerMadeUpChangesNothing) {
     const Asset<Mesh> top = Shown("Top").GetMesh();
     const LogCapture log;
-    for (const char* const equipment :
-         {"", "-", "|", "--||--", "Jacket A", "Jacket A|", "Jacket A|Hat_A1", "No Hat|none", "../Jacket A|Jacket_A1",
-          "Cloth Variants/Jacket_A1|Jacket_A1"}) {
+    for (const char* const equipment : {"", "-", "|", "--||--", "Jacket A", "Jacket A|", "Jacket A|Hat_A1",
+                                        "No Hat|none", "../Jacket A|Jacket_A1", "Cloth Variants/Jacket_A1|Jacket_A1"}) {
         outfit.ShowSaveEquipment(equipment);
         EXPECT_EQ(Shown("Top").GetMesh(), top) << equipment;
     }

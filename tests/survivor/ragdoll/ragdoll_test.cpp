@@ -24,13 +24,15 @@ protected:
         world.Create("Floor", {-UP}).Add<BoxCollider>(Vec3{100, 2, 100});
         content::DressAsInfected(model, "Zombie03_A");
         model.SetLocalScale(Vec3{1.05f});
-        model.Child(1)->Get<ModelRenderer>()->SetMaterial(content::LoadInfectedMaterials(content::InfectedFamily::Worker)[2]);
+        model.Child(1)->Get<ModelRenderer>()->SetMaterial(
+            content::LoadInfectedMaterials(content::InfectedFamily::Worker)[2]);
         RunFor(0.5);
     }
 
     Ragdoll& Fell(Vec3 direction, bool isHeadshot, bool isExplosion) {
         const RagdollSetup& setup = *model.Get<RagdollSetup>();
-        Ragdoll& body = *Instantiate(*setup.ragdoll, {.position = model.Position(), .rotation = model.Rotation()}).Get<Ragdoll>();
+        Ragdoll& body =
+            *Instantiate(*setup.ragdoll, {.position = model.Position(), .rotation = model.Rotation()}).Get<Ragdoll>();
         body.Init(setup, direction, 40, isHeadshot, isExplosion);
         return body;
     }
@@ -43,7 +45,8 @@ TEST_F(InfectedBody, TakesTheBlowWhereItWasHit) {
         bool isHeadshot, isExplosion;
         Vec3 head, hips;
     };
-    for (const Case& each : {Case{true, false, {0, 0, 8}, {}}, {false, false, {}, {0, 0, 8}}, {false, true, {}, {0, 6, 8}}}) {
+    for (const Case& each :
+         {Case{true, false, {0, 0, 8}, {}}, {false, false, {}, {0, 0, 8}}, {false, true, {}, {0, 6, 8}}}) {
         const Ragdoll& body = Fell({0, 0.6f, 0.8f}, each.isHeadshot, each.isExplosion);
         EXPECT_LT(Distance(body.head->Get<PhysicsBody>()->Velocity(), each.head), 0.001f);
         EXPECT_LT(Distance(body.hips->Get<PhysicsBody>()->Velocity(), each.hips), 0.001f);
@@ -56,7 +59,8 @@ TEST_F(InfectedBody, LooksLikeTheLivingOneFallsStiffensAndGoes) {
     EXPECT_EQ(root.LocalScale(), model.LocalScale());
     EXPECT_LT(Angle(body->head->Rotation(), model.Get<RagdollSetup>()->head->Rotation()), 0.2f);
     for (const int level : {1, 2, 3}) {
-        const ModelRenderer &dead = *root.Child(level)->Get<ModelRenderer>(), &alive = *model.Child(level)->Get<ModelRenderer>();
+        const ModelRenderer &dead = *root.Child(level)->Get<ModelRenderer>(),
+                            &alive = *model.Child(level)->Get<ModelRenderer>();
         EXPECT_EQ(dead.GetMesh(), alive.GetMesh());
         EXPECT_EQ(dead.GetMaterial(), alive.GetMaterial());
     }

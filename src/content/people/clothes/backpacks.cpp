@@ -11,7 +11,9 @@ Binding OnBack(Vec3 p) {
     return {std::string(BoneName(Bone::Spine2)), std::string(BoneName(Bone::Spine1)), InverseLerp(1.1f, 1.5f, p.y)};
 }
 
-Shape Carried(const Shape& shape) { return shape.Skinned(OnBack); }
+Shape Carried(const Shape& shape) {
+    return shape.Skinned(OnBack);
+}
 
 Form Bag(const std::vector<Girth>& girths, float squareness) {
     return {girths, Columns(16), squareness, OnBack};

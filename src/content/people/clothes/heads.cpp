@@ -95,10 +95,9 @@ Outline Symmetric(const Outline& edge, float towardsLevel) {
 
 Outline Scalp(float forehead, float temple) {
     const Outline fringe{{0, forehead}, {9, forehead + 0.006f}, {18, forehead - 0.002f}, {40, temple}};
-const Outline roundEar{{56, 1.715f}, {68, 1.70f}, {74, 1.664f}, {83, 1.664f}, {88, 1.70f}, {108, 1.697f}};
-const Outline nape{{122, 1.645f}, {134, 1.646f}, {146, 1.622f}, {156, 1.632f}, {168, 1.617f}, {180, 1.627f}};
-return Symmetric(Joined({fringe, roundEar, nape}),
-                     1.8f);
+    const Outline roundEar{{56, 1.715f}, {68, 1.70f}, {74, 1.664f}, {83, 1.664f}, {88, 1.70f}, {108, 1.697f}};
+    const Outline nape{{122, 1.645f}, {134, 1.646f}, {146, 1.622f}, {156, 1.632f}, {168, 1.617f}, {180, 1.627f}};
+    return Symmetric(Joined({fringe, roundEar, nape}), 1.8f);
 }
 
 Outline Jaw(float upperLip) {
@@ -118,8 +117,10 @@ void AddHair(Model& model, const Form& face, const Outline& scalp, Color color) 
         const float degrees = random.Range(-180.0f, 180.0f);
         const float lowest = std::abs(degrees) > 135 ? 1.64f : std::abs(degrees) > 70 ? 1.705f : 1.752f;
         const float tip = random.Range(lowest, 1.765f), root = std::min(tip + 0.05f, 1.792f);
-        const std::vector<Vec3> strand{tousled.At({degrees + 5, tip}, HAIR_EASE), tousled.At({degrees + 9, (tip + root) / 2}, HAIR_EASE - 0.002f),
-                                       tousled.At({degrees, root}, HAIR_EASE - 0.003f), tousled.At({degrees - 9, (tip + root) / 2}, HAIR_EASE - 0.002f)};
+        const std::vector<Vec3> strand{tousled.At({degrees + 5, tip}, HAIR_EASE),
+                                       tousled.At({degrees + 9, (tip + root) / 2}, HAIR_EASE - 0.002f),
+                                       tousled.At({degrees, root}, HAIR_EASE - 0.003f),
+                                       tousled.At({degrees - 9, (tip + root) / 2}, HAIR_EASE - 0.002f)};
         model.Add(face.Bound(Polygon(strand)), Paint(Undyed(color), 0.2f));
     }
 }
@@ -135,7 +136,7 @@ void ScoutHead(Model& model) {
     const Form face = Face(0.002f);
     AddFeatures(model, face, 0.019f, Color::Hex(0x4d6a58), palette::HAIR_BROWN.Shaded(0.8f));
     model.Add(face.Patch(Jaw(1.629f), 0.002f), STUBBLE);
-AddMouth(model, face, 0.003f);
+    AddMouth(model, face, 0.003f);
     AddHair(model, face, Scalp(1.738f, 1.746f), palette::HAIR_BROWN.Shaded(0.8f));
 }
 

@@ -21,7 +21,7 @@ Form AddTrunk(Model& model, std::vector<Course> hem) {
                            {1.54f, 0.003f, LINING}});
     Form trunk = TrunkForm().Cut(hem);
     AddCloth(model, trunk);
-return trunk;
+    return trunk;
 }
 
 /// Bunched above the cuff and at the elbow.

@@ -17,7 +17,7 @@ Shape Rounded(const Shape& shape) {
     return shape.Smoothed(130);
 }
 
-/// Clothed from the top down to `end`, where the cloth hangs in rags, and wasted below. 
+/// Clothed from the top down to `end`, where the cloth hangs in rags, and wasted below.
 Form RaggedLimb(const Form& form, const Levels& levels, float end, Color skin, Detail detail) {
     constexpr float CLOTH = 0.011f, WASTED = -0.005f, RAG = 0.013f;
     const float plump = Plumpness(detail);
@@ -93,9 +93,9 @@ void Soil(Mesh& mesh, uint32_t seed) {
         const Vec3 p = vertex.position;
         const Vec2 at{p.x * 9 + p.z * 13, p.y * 8};
         const float filth = 0.5f * InverseLerp(-0.3f, 0.7f, Noise(at, seed)) + 0.35f * InverseLerp(0.6f, 0.1f, p.y);
-        const float blood = std::max({InverseLerp(0.25f, 0.65f, Noise(at, seed + 100)),
-                                      InverseLerp(0.2f, 0.05f, Distance(p, BELOW_MOUTH)),
-                                      InverseLerp(0.42f, 0.62f, std::abs(p.x))});
+        const float blood =
+            std::max({InverseLerp(0.25f, 0.65f, Noise(at, seed + 100)),
+                      InverseLerp(0.2f, 0.05f, Distance(p, BELOW_MOUTH)), InverseLerp(0.42f, 0.62f, std::abs(p.x))});
         const float share = p.y > 1.52f ? 0.25f : 1;
         vertex.color = Lerp(Lerp(Color(vertex.color), FILTH, filth * share), GORE.Shaded(0.8f), 0.75f * blood * share);
     }
@@ -120,8 +120,8 @@ Mesh MakeInfectedMesh(const InfectedLooks& looks, Detail detail) {
         AddLeg(model, looks, looks.trouserEnds[index], detail);
     });
     Mesh mesh = BakeFigure(model, 0.1f);
-Soil(mesh, looks.Seed());
-return mesh;
+    Soil(mesh, looks.Seed());
+    return mesh;
 }
 
 } // namespace kelmar::content

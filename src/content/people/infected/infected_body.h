@@ -27,8 +27,8 @@ struct InfectedLooks {
     /// Metres added round the trunk; the starved have less than none.
     float bulk = 0;
 
-/// Gives each body stains of its own.
-constexpr uint32_t Seed() const { return static_cast<uint32_t>(attire) * 8 + static_cast<uint32_t>(headgear); }
+    /// Gives each body stains of its own.
+    constexpr uint32_t Seed() const { return static_cast<uint32_t>(attire) * 8 + static_cast<uint32_t>(headgear); }
 };
 
 inline constexpr Color GORE = Undyed(palette::BLOOD.Shaded(0.85f));

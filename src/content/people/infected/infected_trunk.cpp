@@ -63,7 +63,9 @@ void AddStripe(Model& model, const Form& torso, float level) {
 
 void AddPouch(Model& model, const Form& torso, Vec3 size, Spot spot, Color color) {
     const auto isHidden = [](Vec3, Vec3 normal) { return normal.z < -0.9f; };
-    const Shape pouch = Box(size).Without(isHidden).Warped([](Vec3 p) { return p.z > 0 ? p * Vec3{0.8f, 0.8f, 1} : p; });
+    const Shape pouch = Box(size).Without(isHidden).Warped([](Vec3 p) {
+        return p.z > 0 ? p * Vec3{0.8f, 0.8f, 1} : p;
+    });
     model.Add(torso.Attach(pouch, spot, size.z * 0.3f), color);
 }
 
@@ -117,7 +119,10 @@ void AddInfectedTrunk(Model& model, const InfectedLooks& looks, Detail detail) {
     RandomGenerator random(looks.Seed());
     for (const float around : {-13.0f, -2.0f, 11.0f, 135.0f, 146.0f}) {
         const float degrees = around + random.Range(-5.0f, 5.0f), half = random.Range(4.0f, 8.0f);
-        const Outline run{{degrees - half, 1.455f}, {degrees, random.Range(1.15f, 1.36f)}, {degrees + half, 1.455f}, {degrees, 1.53f}};
+        const Outline run{{degrees - half, 1.455f},
+                          {degrees, random.Range(1.15f, 1.36f)},
+                          {degrees + half, 1.455f},
+                          {degrees, 1.53f}};
         model.Add(torso.Patch(run, 0.004f), Lerp(GORE, OLD_GORE, random.Value()));
     }
     AddTrimmings(model, looks, torso);
