@@ -119,8 +119,6 @@ void Loot::ManageLootFocus() {
 void Loot::CloseInventory() {
     ManageLootFocus();
     ShowHide(false);
-    // The next container starts with empty lists.
-    for (const Ref<Object>& list : {weaponItemsParent, itemsParent}) Refill(*list, {});
 }
 
 } // namespace kelmar
