@@ -16,8 +16,8 @@ class Stash : public testing::Test, protected ShelterGame {
 protected:
     static BackendData::Loot& Mirror() { return BackendManager::instance->PlayerData.shelterStashLoot; }
 
-    void Stock(const BackendData::Loot& loot) {
-        BackendManager::instance->UploadNewLoot(loot);
+    void Stock(const Json& counts) {
+        BackendManager::instance->UploadNewLoot(FromJson<BackendData::Loot>(counts));
         RunFrames(2);
     }
 
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(Stash, HandsOutNoMoreThanIsLeftBesideWhatIsCarried) {
-    Stock({.ak47 = 2, .food = 1});
+    Stock(Json::Object({{"ak47", 2}, {"food", 1}}));
     for (int take = 0; take < 3; ++take) {
         Open().EquipItem(content::LoadItem("ak47"), 99, false);
         Open().EquipItem(content::LoadItem("food"), 99, false);
@@ -36,7 +36,7 @@ TEST_F(Stash, HandsOutNoMoreThanIsLeftBesideWhatIsCarried) {
 }
 
 TEST_F(Stash, GivesUpOnArrivalOnlyWhatItHoldsAndWhatFits) {
-    Stock({.food = 2, .wire = 50});
+    Stock(Json::Object({{"food", 2}, {"wire", 50}}));
     const BackendData::Loot before = Mirror();
     const int stack = content::LoadItem("wire")->maxStackSize;
     Inventory::instance->space = 2;
