@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,12 @@ int main(int argc, char** argv) {
     using kelmar::Log::Severity;
     testing::InitGoogleTest(&argc, argv);
     kelmar::Log::SetSink([](Severity severity, std::string_view line) {
-        if (severity == Severity::Error)
-            ADD_FAILURE() << "logged an error: " << line;
-        else
+        // A fault in a frame callback comes again in every frame.
+        static std::set<std::string, std::less<>> reported;
+        if (severity != Severity::Error)
             fmt::print(stderr, "log: {}\n", line);
+        else if (reported.emplace(line).second || !testing::Test::HasFailure())
+            ADD_FAILURE() << "logged an error: " << line;
     });
     return RUN_ALL_TESTS();
 }

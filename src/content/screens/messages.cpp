@@ -80,7 +80,7 @@ void BuildLogLine(Object& root) {
 void AddMessages(SceneBuild& scene) {
     const auto canvas = MakeCanvas(scene.Add("GlobalMessages"), theme::MESSAGE_ORDER);
     GlobalMessages& messages = canvas.Add<GlobalMessages>();
-    const auto log = AddColumn(canvas, "LogConsole", 0).Size(300, 250).At(Align::TopLeft, {110, -250});
+    const auto log = AddColumn(canvas, "LogConsole", 0).Size(300, 250).At(Align::TopLeft, {250, -150});
     messages.message_temp_log_console = log.Group();
     messages.message_temp_custom_buttons_friend_invitation = AddInvitation(canvas);
     messages.message_temp_custom_buttons = AddDialog(canvas, "ButtonDialog");

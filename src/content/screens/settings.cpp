@@ -14,6 +14,7 @@ namespace {
 constexpr Vec2 WINDOW_SIZE{960, 680};
 constexpr float ROW_HEIGHT = 46;
 constexpr float ROW_GAP = 8;
+constexpr float CAPTION_WIDTH = 340;
 
 // clang-format off
 const Caption SETTINGS{"Settings", "Ajustes", "Impostazioni", "Definições", "Configurações", "Paramètres", "Einstellungen", "Настройки"};
@@ -53,7 +54,10 @@ constexpr const char* LANGUAGE_NAMES[] = {"English", "Español", "Italiano", "Po
 // clang-format on
 
 Widget<> AddSetting(Object& page, std::string name, const Caption& caption) {
-    return AddSettingRow(page, std::move(name), caption).Height(ROW_HEIGHT);
+    const auto row = AddSettingRow(page, std::move(name), caption).Height(ROW_HEIGHT);
+    // Fixed, so that the widgets line up whether or not a reading follows them.
+    Widget(ui::Rectangle::Of(*row.GetObject().Child(0))).Width(CAPTION_WIDTH);
+    return row;
 }
 
 Widget<ui::Image> AddChoices(Object& page, const std::string& name, const Caption& caption) {
@@ -132,7 +136,7 @@ void AddLanguageButtons(Object& parent, float height) {
 void AddFooter(Object& body, SettingsMenuStateManager& window) {
     const auto footer = AddRow(body, "Footer", 4).Height(30);
     window.gameVersionText = AddLabel(footer, {}, TextRole::Note);
-    const auto link = [&](const char* name) { return AddButton(footer, name, name, ButtonKind::Quiet).Size(124, 30); };
+    const auto link = [&](const char* name) { return AddButton(footer, name, name, ButtonKind::Quiet).Size(140, 30); };
     SocialMedia& links = footer.Add<SocialMedia>();
     links.facebookButton = link("Facebook");
     links.instagramButton = link("Instagram");

@@ -137,7 +137,7 @@ private:
         }
         Meet("shot");
         ASSERT_FALSE(AvatarOf(VICTIM));
-        EXPECT_GT(sounds.Count(Load<Weapon>(std::string(Item::WEAPON_FOLDER) + "/glock17")->shotClose->Name()), 0);
+        EXPECT_GT(sounds.Count(Load<Weapon>(std::string(Item::WEAPON_FOLDER) + "/glock17")->shotClose->name), 0);
         EXPECT_EQ(GameManager::newPlayerStatistics.playersKilled, Is(KILLER) ? 1 : 0);
         if (Is(VICTIM)) {
             EXPECT_TRUE(ui.Reads(Languages::Language->Watching + " " + NameOf(KILLER)));

@@ -28,6 +28,8 @@ void AddSlot(Object& row, WeaponSlotsManager& bar, int index, const char* name, 
     slot.Add<ui::Button>().onClick.Subscribe(&bar, [&bar, index] { bar.OnClick(index); });
 
     const auto weapon = AddPicture(slot, "Weapon").Fill({10, 6, 10, 14}).Tint(bar.noVisible);
+    // An icon is twice as wide as high, and a long weapon fills only its middle.
+    weapon->spriteScale = primary ? 1.45f : 1;
     if (index != WeaponSlotsManager::KNIFE_SLOT) {
         AddAmmoCounter(weapon);
         weapon.GetObject().Child(0)->SetActive(false);
