@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/math.h"
+#include "platform/core/picture.h"
 #include "support/child_process.h"
+#include "support/temp_folder.h"
 
 namespace kelmar {
 
@@ -21,8 +22,11 @@ public:
     void Click(Vec2 pixel) const;
     /// Stands in for a window manager.
     void FocusGameWindow() const;
+    /// What it shows now.
+    Picture Look() const;
 
 private:
+    TempFolder frameBuffer;
     ChildProcess server;
 };
 
