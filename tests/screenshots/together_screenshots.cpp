@@ -23,7 +23,8 @@ TEST(TogetherPictures, FriendsSquadAndSpectator) {
         if (!me.Is(0)) {
             const Object& leader = PartyMember::AvatarOf(0)->GetObject();
             const Vec3 ahead = leader.WorldPlacement().Point(me.Is(1) ? Vec3{-2, 0, 4.5f} : Vec3{2.6f, 0, 6});
-            me.player.PlaceAt(Use<Navigation>().NearestPoint(ahead, 4).value(), EulerAngles(leader.Rotation()).y + 130 * (me.Is(1) ? 1.0f : -0.4f));
+            me.player.PlaceAt(Use<Navigation>().NearestPoint(ahead, 4).value(),
+                              EulerAngles(leader.Rotation()).y + 130 * (me.Is(1) ? 1.0f : -0.4f));
         }
         me.RunFor(3);
         me.Meet("in place");

@@ -16,7 +16,8 @@ constexpr int HEIGHT = 720;
 } // namespace
 
 Desktop::Desktop()
-    : server("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset", "-fbdir", frameBuffer.Path()}) {
+    : server("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset", "-fbdir",
+                      frameBuffer.Path()}) {
     // Among its chatter it names the free display that it has taken.
     std::string line;
     do line = server.ReadLine();

@@ -64,7 +64,8 @@ void PartyMember::Invite(int first, int size) {
     for (int other = first + 1; other < first + size; ++other) {
         ui.Type("FriendNameField", NameOf(other));
         ui.Press("AddFriendButton");
-        EXPECT_TRUE(RunUntil([&] { return ui.Reads(Languages::Language->FriendRequestSentTo + " " + NameOf(other)); }, 2));
+        EXPECT_TRUE(
+            RunUntil([&] { return ui.Reads(Languages::Language->FriendRequestSentTo + " " + NameOf(other)); }, 2));
         RunFor(THROTTLE_SECONDS);
     }
     for (int other = first + 1; other < first + size; ++other) {
@@ -88,7 +89,8 @@ void PartyMember::Start(GameMode::Mode mode) {
     player.Press(Key::Escape);
     ui.Press("ShelterButton");
     RunFor(0.5);
-    if (GlobalSettings::instance->GameMode->mode != mode) ui.Press(mode == GameMode::Mode::Horde ? "NextModeButton" : "PreviousModeButton");
+    if (GlobalSettings::instance->GameMode->mode != mode)
+        ui.Press(mode == GameMode::Mode::Horde ? "NextModeButton" : "PreviousModeButton");
     ui.Press("StartButton");
     // Empty-handed, the player is asked once more.
     if (ui.IsShown("ButtonDialog")) ui.Press(Languages::Language->Start);
@@ -103,7 +105,9 @@ void PartyMember::SearchInTurn(int leadersOfEvery) {
     Start(GameMode::Mode::Expedition);
 }
 
-bool PartyMember::AwaitGame(std::string_view scene) { return RunUntilScene(scene, 60) && player.WaitUntilInControl(); }
+bool PartyMember::AwaitGame(std::string_view scene) {
+    return RunUntilScene(scene, 60) && player.WaitUntilInControl();
+}
 
 void PartyMember::Meet(const std::string& place) {
     party.Barrier(place);

@@ -11,8 +11,8 @@ std::vector<Rehearsal::Step> WayIntoAHordeGame() {
     Rehearsal first;
     for (const char* button : {"ContinueButton", "GuestButton", "PlayAsGuestButton"}) first.Press(button);
     first.Type("NicknameField", "Stranger");
-    for (const char* button : {"CreateNicknameButton", "CustomButtonPrefab(Clone)", "DAILY", "ShelterButton", "CloseButton",
-                               "NextModeButton", "StartButton"})
+    for (const char* button : {"CreateNicknameButton", "CustomButtonPrefab(Clone)", "DAILY", "ShelterButton",
+                               "CloseButton", "NextModeButton", "StartButton"})
         first.Press(button);
     return first.steps;
 }

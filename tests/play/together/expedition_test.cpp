@@ -63,7 +63,8 @@ public:
         ASSERT_NO_FATAL_FAILURE(KillAndLoot());
         ASSERT_NO_FATAL_FAILURE(ShareTheWorld());
         if (!Is(VICTIM))
-            for (const auto& [id, amount] : Totals(ShelterStash(player.Avatar().Get<PlayerStateManager>()).GetCurrentLoot()))
+            for (const auto& [id, amount] :
+                 Totals(ShelterStash(player.Avatar().Get<PlayerStateManager>()).GetCurrentLoot()))
                 if (FindField<int>(BackendManager::instance->PlayerData.shelterStashLoot, id)) expected[id] += amount;
         ASSERT_NO_FATAL_FAILURE(GoHome());
         EXPECT_EQ(Stashed(), expected);
@@ -78,7 +79,8 @@ private:
         SearchInTurn();
         ASSERT_TRUE(RunUntil([] { return Use<RelayClient>().InRoom(); }, 3));
         if (Is(PLAYERS - 1)) {
-            EXPECT_EQ(Use<RelayClient>().CurrentRoom()->PlayerCount(), PLAYERS) << "the last joins during the countdown";
+            EXPECT_EQ(Use<RelayClient>().CurrentRoom()->PlayerCount(), PLAYERS)
+                << "the last joins during the countdown";
         }
         ASSERT_TRUE(AwaitGame("Scene_Encounter_01"));
         Meet("in the valley");
@@ -107,7 +109,8 @@ private:
             EXPECT_EQ(Json(avatar.cosmetics).Text(), outfits[other].Text());
             EXPECT_LT(Distance(avatar.GetObject().Position(), FromJson<Vec3>(places[other])), 0.2f) << other;
             EXPECT_EQ(avatar.WeaponShooting->weapon->id, "glock17");
-            const float headHeight = avatar.myCharacter->FindDescendant("Head")->Position().y - avatar.myCharacter->Position().y;
+            const float headHeight =
+                avatar.myCharacter->FindDescendant("Head")->Position().y - avatar.myCharacter->Position().y;
             EXPECT_NEAR(headHeight, other == RIVAL ? 0.35f : other == LOOTER ? 1.05f : 1.6f, 0.3f) << other;
         }
         party.Barrier("seen");
@@ -158,7 +161,8 @@ private:
 
     void ShareTheWorld() {
         const std::vector<Ref<GenericContainer>> all = FindAll<GenericContainer>();
-        const Ref<Lootable> chest = *std::ranges::find_if(all, [](const auto& each) { return !each->itemsInContainer.empty(); });
+        const Ref<Lootable> chest =
+            *std::ranges::find_if(all, [](const auto& each) { return !each->itemsInContainer.empty(); });
         const Ref<EnemyController> doomed = LivingInfected().at(0);
         party.Barrier("reaching for the chest");
         if (Is(LOOTER) || Is(RIVAL)) Open(*chest);
@@ -184,7 +188,8 @@ private:
         if (Is(VICTIM))
             ui.Press("ExitButton");
         else
-            player.PlaceAt(Find<ExitEncounter>()->GetObject().Position() + Euler(0, 60.0f * static_cast<float>(Index()), 0) * FORWARD * 2.0f);
+            player.PlaceAt(Find<ExitEncounter>()->GetObject().Position() +
+                           Euler(0, 60.0f * static_cast<float>(Index()), 0) * FORWARD * 2.0f);
         ASSERT_TRUE(RunUntilScene("Scene_Shelter"));
         RunFor(3);
         EXPECT_FALSE(ui.Reads(Languages::Language->Connection_lost));

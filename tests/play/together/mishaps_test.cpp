@@ -57,10 +57,12 @@ TEST_P(MasterLeaves, AndTheOthersPlayOnWithEverythingMadeOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Together, MasterLeaves,
     testing::Values(
-        Departure{"InTheCountdown", [] { return Use<RelayClient>().InRoom() && Use<RelayClient>().CurrentRoom()->PlayerCount() == 5; }},
+        Departure{"InTheCountdown",
+                  [] { return Use<RelayClient>().InRoom() && Use<RelayClient>().CurrentRoom()->PlayerCount() == 5; }},
         Departure{"AsTheLoadBegins", [] { return RelayRoom::room->isGameLoaded; }},
         Departure{"AsTheZoneAppears", [] { return TheWorld().Scenes().ActiveName() == "Scene_Encounter_01"; }},
-        Departure{"BehindTheLoadingScreen", [] { return !GlobalSettings::isShelter && FindAll<AvatarSetup>().size() == 5; }},
+        Departure{"BehindTheLoadingScreen",
+                  [] { return !GlobalSettings::isShelter && FindAll<AvatarSetup>().size() == 5; }},
         Departure{"InMidGame", [] { return GameManager::instance->isGameStarted; }}),
     [](const auto& each) { return each.param.name; });
 
@@ -132,7 +134,8 @@ TEST(Mishaps, ForgedCallsChangeNothing) {
         PartyMember me(member, PartyMember::Maps::Arena);
         ASSERT_NO_FATAL_FAILURE(StartExpedition(me));
         const auto state = [] {
-            return fmt::format("{} {} {} {}", ContainersHere().Text(), InfectedHere().Text(), Health(), FindAll<AvatarSetup>().size());
+            return fmt::format("{} {} {} {}", ContainersHere().Text(), InfectedHere().Text(), Health(),
+                               FindAll<AvatarSetup>().size());
         };
         const std::string before = state();
         if (me.Is(3)) Forge(1);
