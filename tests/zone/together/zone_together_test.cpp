@@ -1,9 +1,13 @@
 #include "common/settings/global_settings.h"
+#include "common/tools/development_aids.h"
 #include "online/lobby/relay_lobby.h"
 #include "platform/relay/relay_client.h"
 #include "shelter/windows/loot.h"
 #include "support/party_game.h"
 #include "support/zone_game.h"
+#include "survivor/avatar/avatar_setup.h"
+#include "survivor/player/player_controller.h"
+#include "survivor/ragdoll/ragdoll.h"
 #include "zone/game/authority.h"
 #include "zone/game/game_event_manager.h"
 #include "zone/game/game_manager.h"
@@ -205,6 +209,33 @@ TEST(ZoneTogether, AHordeIsSharedAndOutlivesItsMaster) {
         me.Barrier("done");
     };
     PlayTogether(3, script, SLOW_LINE);
+}
+
+TEST(ZoneTogether, TheDeadWatchAFriendOrElseTheirKiller) {
+    enum Role { KILLER, BEFRIENDED, LONER, FRIEND };
+    const auto script = [](PartyPlayer& me) {
+        Peer peer(me, GameMode::Mode::Expedition);
+        ASSERT_TRUE(peer.WaitForStart());
+        const auto avatarOf = [](Role role) { return FindAvatarOf(role + 1)->Get<AvatarSetup>(); };
+        // A name tag is all that marks a friend.
+        if (me.Index() == BEFRIENDED) avatarOf(FRIEND)->playerNameTagObj = TheWorld().Create("Tag");
+        me.Barrier("ready");
+        if (me.Index() == KILLER)
+            for (const Role victim : {BEFRIENDED, LONER})
+                avatarOf(victim)->GetObject().Get<PlayerController>()->TakeDamage(100, {}, false, true, false);
+
+        me.RunFor(4);
+        if (me.Index() == BEFRIENDED || me.Index() == LONER) {
+            EXPECT_TRUE(Find<CameraFollow>()->target->GetInParents<Ragdoll>());
+            me.RunFor(2);
+            const Role watched = me.Index() == LONER ? KILLER : FRIEND;
+            EXPECT_EQ(Find<CameraFollow>()->target, avatarOf(watched)->myCharacter->Get<RagdollSetup>()->head);
+            EXPECT_TRUE(peer.player.ui.Reads(fmt::format("Peer{}", static_cast<int>(watched))));
+            EXPECT_FALSE(FindByName("Tag"));
+        }
+        me.Barrier("seen");
+    };
+    PlayTogether(4, script, SLOW_LINE);
 }
 
 } // namespace
