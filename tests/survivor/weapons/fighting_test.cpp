@@ -41,6 +41,36 @@ TEST(Fighting, AKnifeReachesWhateverIsCloseEnoughToBite) {
     }
 }
 
+TEST(Fighting, EvenALongBarrelCanBeBroughtToBearAtArmsLength) {
+    constexpr int SHOTS = 7;
+    ArenaGame game;
+    for (const char* const id : {"glock17", "mp5", "ak47", "spas12", "m249", "dragunov"}) {
+        game.player.PlaceAt(arena::START);
+        game.player.GiveWeapon(id);
+        game.player.RaiseWeapon();
+        const Ref<EnemyController> infected = Provoke(InfectedType::Runner, game.player, 5);
+        ASSERT_TRUE(game.RunUntil([] { return Health() < 100; }, 10, PlayedGame::LONG_FRAME));
+
+        int hits = 0;
+        for (int shot = 0; shot < SHOTS; ++shot) {
+            float& health = infected->EnemyHealth->currentHealth;
+            health = infected->EnemyHealth->maxHealth = 10000;
+            Health() = 100;
+            const Object& chest = *infected->GetObject().FindDescendant("rig:Spine2");
+            for (int frame = 0; frame < 25; ++frame) {
+                game.player.TurnTowards(chest.Position());
+                game.RunFrames(1);
+            }
+            game.player.Press(MouseButton::Left);
+            game.RunFrames(3);
+            if (health < 10000) ++hits;
+        }
+        // A lunge past the muzzle spoils a shot now and then.
+        EXPECT_GE(hits, 3) << id;
+        infected->GetObject().Destroy();
+    }
+}
+
 TEST(Fighting, NoInfectedStepsOverAMine) {
     ArenaGame game;
     for (const InfectedType type : EnumValues<InfectedType>()) {
