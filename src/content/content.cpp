@@ -10,6 +10,7 @@
 #include "content/props/props.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud/hud.h"
+#include "content/screens/rewards.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/level_icons.h"
 #include "content/weapons/weapons.h"
@@ -25,6 +26,7 @@ void AddContent(World& world) {
     AddItems(resources);
     AddWeapons(resources);
     AddHudResources(resources);
+    AddHouseAdvert(resources);
     AddLevelIcons(resources);
     AddControllers(resources);
     AddPeople(resources);

@@ -33,4 +33,11 @@ bool SignInAsGuest(PlayedGame& game, std::string_view nickname) {
     return game.RunUntilScene("Scene_Shelter");
 }
 
+void ClaimDailyReward(PlayedGame& game) {
+    UiPlayer screen = ScreenOf(game);
+    if (!screen.IsShown("DailyRewardPanel")) return;
+    screen.Press("Available");
+    EXPECT_TRUE(game.RunUntil([&] { return !screen.IsShown("RewardGrantedPanel"); }, 3, PlayedGame::LONG_FRAME));
+}
+
 } // namespace kelmar

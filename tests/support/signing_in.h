@@ -17,4 +17,7 @@ void OpenSignIn(PlayedGame& game);
 /// player whom the device remembers. The shelter's welcome and daily reward are left as they come.
 [[nodiscard]] bool SignInAsGuest(PlayedGame& game, std::string_view nickname = "Wanderer");
 
+/// Presses today's button, if the shelter shows the daily rewards, and waits until the reward has been announced.
+void ClaimDailyReward(PlayedGame& game);
+
 } // namespace kelmar

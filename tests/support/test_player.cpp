@@ -8,7 +8,6 @@
 #include "common/settings/global_settings.h"
 #include "common/widgets/ui_helper.h"
 #include "content/items/items.h"
-#include "online/rewards/rewards_manager.h"
 #include "platform/animation/constraints.h"
 #include "platform/input/control_paths.h"
 #include "platform/physics/physics.h"
@@ -51,7 +50,7 @@ void TestPlayer::EnterShelter(std::string_view nickname) {
     MarkIntroductionsAsSeen();
     if (!SignInAsGuest(game, nickname) || !WaitUntilInControl())
         throw std::runtime_error("the shelter was not reached");
-    if (RewardsManager::instance) RewardsManager::instance->DailyRewardPanelState(false);
+    ClaimDailyReward(game);
     game.RunFrames(2);
 }
 

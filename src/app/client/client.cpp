@@ -1,6 +1,9 @@
 #include "app/client/client.h"
 
 #include "content/content.h"
+#include "content/screens/rewards.h"
+#include "services/adverts/house_advert.h"
+#include "services/adverts/house_networks.h"
 #include "platform/animation/animation_system.h"
 #include "platform/audio/sound_system.h"
 #include "platform/backend/backend.h"
@@ -52,6 +55,9 @@ void Client::ProvideOnline(ClientDrivers& drivers) {
     const BuildSettings& build = drivers.buildSettings;
     Backend& backend = world.Provide<Backend>(world, std::move(drivers.backend), build.titleId);
     world.Provide<RelayClient>(world, std::move(drivers.relay), TokensFrom(backend), build.relayVersion);
+    services::HouseAdvert& advert = world.Provide<services::HouseAdvert>(world, content::HOUSE_ADVERT_CARD);
+    world.ProvideAs<AdwellNetwork>(std::make_shared<services::HouseAdwellNetwork>(advert));
+    world.ProvideAs<VideoAdsNetwork>(std::make_shared<services::HouseVideoNetwork>(advert));
 }
 
 } // namespace kelmar

@@ -2,6 +2,7 @@
 #include "content/scenes/scenes.h"
 #include "content/screens/settings.h"
 #include "content/screens/sign_in.h"
+#include "online/adverts/ads_manager.h"
 #include "online/backend/backend_manager.h"
 
 namespace kelmar::content {
@@ -11,6 +12,7 @@ void BuildLoginScene(SceneBuild& scene) {
     AddLanguageAndRegionPanel(scene, AddSettingsWindow(scene));
     scene.Add("GlobalSettings").Add<GlobalSettings>();
     scene.Add("BackendManager").Add<BackendManager>();
+    scene.Add("AdsManager").Add<AdsManager>();
     AddSignInScreen(scene);
 }
 

@@ -4,6 +4,7 @@
 #include "content/scenes/scenes.h"
 #include "content/screens/friends.h"
 #include "content/screens/hud/hud.h"
+#include "content/screens/rewards.h"
 #include "content/screens/shelter/shelter_screens.h"
 #include "content/zone/zone.h"
 
@@ -17,6 +18,7 @@ void BuildShelterScene(SceneBuild& scene) {
     AddGameDriver(scene);
     AddLobbyAndFriends(scene);
     AddShelterScreens(scene, hud);
+    AddRewards(scene);
     AddShelterSigns(scene, camp);
     AddRespawnPoint(AddPlayerRespawn(scene.Add("PlayerRespawn")), 0, camp.arrival, camp.heading);
 }

@@ -12,12 +12,12 @@ inline const Caption PASSWORD{"Password", "Contraseña", "Password", "Palavra-pa
 inline const Caption REGISTER{"Register", "Registrarse", "Registrati", "Registar", "Cadastrar", "S'inscrire", "Registrieren", "Зарегистрироваться"};
 inline const Caption CANCEL{"Cancel", "Cancelar", "Annulla", "Cancelar", "Cancelar", "Annuler", "Abbrechen", "Отмена"};
 inline const Caption ADD_EMAIL{"Add an e-mail", "Añadir un correo", "Aggiungi un'e-mail", "Adicionar e-mail", "Adicionar e-mail", "Ajouter un e-mail", "E-Mail hinzufügen", "Привязать почту"};
-inline const Caption SECURE_ACCOUNT{"Secure your account", "Protege tu cuenta", "Proteggi il tuo account", "Proteja a sua conta", "Proteja sua conta", "Protégez votre compte", "Sichere dein Konto", "Защитите аккаунт"};
+inline const Caption SECURE_ACCOUNT{"Secure your account", "Protege tu cuenta", "Proteggi il tuo account", "Protege a tua conta", "Proteja sua conta", "Protégez votre compte", "Sichere dein Konto", "Защитите аккаунт"};
 inline const Caption GUEST_RISK{
     "As a guest, you can reach your progress from this device only. With an e-mail and a password you can take it anywhere.",
     "Como invitado, solo puedes acceder a tu progreso desde este dispositivo. Con un correo y una contraseña podrás llevarlo a cualquier parte.",
     "Come ospite, puoi accedere ai tuoi progressi solo da questo dispositivo. Con un'e-mail e una password puoi portarli ovunque.",
-    "Como convidado, só pode aceder ao seu progresso neste dispositivo. Com um e-mail e uma palavra-passe, pode levá-lo para qualquer lado.",
+    "Como convidado, só podes aceder ao teu progresso neste dispositivo. Com um e-mail e uma palavra-passe, podes levá-lo para qualquer lado.",
     "Como convidado, você só acessa seu progresso neste aparelho. Com um e-mail e uma senha, pode levá-lo para qualquer lugar.",
     "En tant qu'invité, votre progression n'est accessible que sur cet appareil. Avec un e-mail et un mot de passe, elle vous suit partout.",
     "Als Gast erreichst du deinen Fortschritt nur auf diesem Gerät. Mit E-Mail und Passwort nimmst du ihn überallhin mit.",

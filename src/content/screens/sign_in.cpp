@@ -15,7 +15,7 @@ constexpr float WINDOW_WIDTH = 560;
 constexpr size_t LONGEST_NICKNAME = 25;
 
 // clang-format off
-const Caption TAGLINE{"Go in. Take what you can. Get out alive.", "Entra. Llévate lo que puedas. Sal con vida.", "Entra. Prendi ciò che puoi. Esci vivo.", "Entre. Leve o que puder. Saia com vida.", "Entre. Pegue o que puder. Saia vivo.", "Entrez. Prenez tout. Ressortez vivant.", "Geh rein. Nimm, was du kannst. Komm lebend raus.", "Войди. Возьми что сможешь. Вернись живым."};
+const Caption TAGLINE{"Go in. Take what you can. Get out alive.", "Entra. Llévate lo que puedas. Sal con vida.", "Entra. Prendi ciò che puoi. Esci vivo.", "Entra. Leva o que puderes. Sai com vida.", "Entre. Pegue o que puder. Saia vivo.", "Entrez. Prenez tout. Ressortez vivant.", "Geh rein. Nimm, was du kannst. Komm lebend raus.", "Войди. Возьми что сможешь. Вернись живым."};
 const Caption CREATE_ACCOUNT{"Create an account", "Crear una cuenta", "Crea un account", "Criar uma conta", "Criar uma conta", "Créer un compte", "Konto erstellen", "Создать аккаунт"};
 const Caption SIGN_IN{"Sign in", "Iniciar sesión", "Accedi", "Iniciar sessão", "Entrar", "Se connecter", "Anmelden", "Войти"};
 const Caption WELCOME_BACK{"Welcome back", "Hola de nuevo", "Bentornato", "Bem-vindo de volta", "Bem-vindo de volta", "Bon retour", "Willkommen zurück", "С возвращением"};
@@ -23,20 +23,20 @@ const Caption OR{"or", "o", "oppure", "ou", "ou", "ou", "oder", "или"};
 const Caption PLAY_AS_GUEST{"Play as a guest", "Jugar como invitado", "Gioca come ospite", "Jogar como convidado", "Jogar como convidado", "Jouer en invité", "Als Gast spielen", "Играть как гость"};
 const Caption PLAY{"Play", "Jugar", "Gioca", "Jogar", "Jogar", "Jouer", "Spielen", "Играть"};
 const Caption LATER{"Remind me later", "Recordármelo luego", "Ricordamelo dopo", "Lembrar mais tarde", "Lembrar mais tarde", "Plus tard", "Später erinnern", "Напомнить позже"};
-const Caption FORGOT_PASSWORD{"Forgot your password?", "¿Olvidaste tu contraseña?", "Password dimenticata?", "Esqueceu-se da palavra-passe?", "Esqueceu a senha?", "Mot de passe oublié ?", "Passwort vergessen?", "Забыли пароль?"};
+const Caption FORGOT_PASSWORD{"Forgot your password?", "¿Olvidaste tu contraseña?", "Password dimenticata?", "Esqueceste-te da palavra-passe?", "Esqueceu a senha?", "Mot de passe oublié ?", "Passwort vergessen?", "Забыли пароль?"};
 const Caption RESET_PASSWORD{"Reset your password", "Restablecer la contraseña", "Reimposta la password", "Repor a palavra-passe", "Redefinir a senha", "Nouveau mot de passe", "Passwort zurücksetzen", "Сброс пароля"};
 const Caption SEND{"Send", "Enviar", "Invia", "Enviar", "Enviar", "Envoyer", "Senden", "Отправить"};
-const Caption CHOOSE_NICKNAME{"Choose a nickname", "Elige un apodo", "Scegli un nickname", "Escolha uma alcunha", "Escolha um apelido", "Choisissez un pseudo", "Wähle einen Namen", "Выберите псевдоним"};
+const Caption CHOOSE_NICKNAME{"Choose a nickname", "Elige un apodo", "Scegli un nickname", "Escolhe uma alcunha", "Escolha um apelido", "Choisissez un pseudo", "Wähle einen Namen", "Выберите псевдоним"};
 const Caption NICKNAME{"Nickname", "Apodo", "Nickname", "Alcunha", "Apelido", "Pseudo", "Spitzname", "Псевдоним"};
 const Caption ENTER{"Enter the shelter", "Entrar al refugio", "Entra nel rifugio", "Entrar no abrigo", "Entrar no abrigo", "Entrer dans l'abri", "Zum Unterschlupf", "Войти в убежище"};
 const Caption REGISTERED{"Welcome, survivor", "Bienvenido, superviviente", "Benvenuto, sopravvissuto", "Bem-vindo, sobrevivente", "Bem-vindo, sobrevivente", "Bienvenue, survivant", "Willkommen, Überlebender", "Добро пожаловать, выживший"};
-const Caption SHELTER_AHEAD{"Your shelter is being made ready.", "Estamos preparando tu refugio.", "Stiamo preparando il tuo rifugio.", "O seu abrigo está a ser preparado.", "Seu abrigo está sendo preparado.", "Votre abri se prépare.", "Dein Unterschlupf wird vorbereitet.", "Ваше убежище уже готовят."};
+const Caption SHELTER_AHEAD{"Your shelter is being made ready.", "Estamos preparando tu refugio.", "Stiamo preparando il tuo rifugio.", "O teu abrigo está a ser preparado.", "Seu abrigo está sendo preparado.", "Votre abri se prépare.", "Dein Unterschlupf wird vorbereitet.", "Ваше убежище уже готовят."};
 const Caption CONNECTING{"Connecting", "Conectando", "Connessione", "A ligar", "Conectando", "Connexion", "Verbinden", "Подключение"};
 const Caption RESET_HINT{
     "Enter your account's e-mail, and we will send you a recovery code.",
     "Escribe el correo de tu cuenta y te enviaremos un código de recuperación.",
     "Inserisci l'e-mail del tuo account e ti invieremo un codice di recupero.",
-    "Introduza o e-mail da sua conta e enviar-lhe-emos um código de recuperação.",
+    "Introduz o e-mail da tua conta e enviamos-te um código de recuperação.",
     "Digite o e-mail da sua conta e enviaremos um código de recuperação.",
     "Saisissez l'e-mail de votre compte pour recevoir un code de récupération.",
     "Gib die E-Mail deines Kontos ein, und wir senden dir einen Wiederherstellungscode.",
@@ -45,7 +45,7 @@ const Caption NICKNAME_HINT{
     "Other survivors will know you by this name. It has 4 to 25 characters.",
     "Los demás supervivientes te conocerán por este nombre. Debe tener de 4 a 25 caracteres.",
     "Gli altri sopravvissuti ti conosceranno con questo nome. Deve avere da 4 a 25 caratteri.",
-    "Os outros sobreviventes vão conhecê-lo por este nome. Deve ter entre 4 e 25 caracteres.",
+    "Os outros sobreviventes vão conhecer-te por este nome. Deve ter entre 4 e 25 caracteres.",
     "Os outros sobreviventes vão conhecer você por este nome. Ele deve ter de 4 a 25 caracteres.",
     "Les autres survivants vous connaîtront sous ce nom. Il compte de 4 à 25 caractères.",
     "Unter diesem Namen kennen dich die anderen Überlebenden. Er hat 4 bis 25 Zeichen.",

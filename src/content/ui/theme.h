@@ -47,9 +47,11 @@ enum CanvasOrder : int {
     HUD_ORDER = 0,
     MENU_ORDER = 10,
     WINDOW_ORDER = 20,
+    REWARD_ORDER = 25,
     SETTINGS_ORDER = 30,
     MESSAGE_ORDER = 40,
-    LOADING_ORDER = 50
+    LOADING_ORDER = 50,
+    ADVERT_ORDER = 60
 };
 
 } // namespace kelmar::content::theme

@@ -48,12 +48,14 @@ void SettingsMenuStateManager::OnOpenCloseSettingsButtonClicked() {
 
 void SettingsMenuStateManager::ShowHideSettingsPanel(bool show) {
     UIHelper::ShowHide(settingsPanel->Get<ui::CanvasGroup>(), show);
+    if (!show) onTabHidden.Raise();
     GameManager::isGamePause = show;
     if (const Ref<UIManager> hud = Find<UIManager>()) hud->PlayerVirtualControlState(!show);
 }
 
 void SettingsMenuStateManager::SwitchState(const SettingsMenuBaseState& state) {
     currentState->ExitState(*this);
+    onTabHidden.Raise();
     currentState = &state;
     currentState->EnterState(*this);
 }

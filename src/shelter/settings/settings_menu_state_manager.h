@@ -55,6 +55,9 @@ public:
     Ref<ui::Button> controlsButton, graphicsButton, accountButton, languageButton;
     Ref<Object> controlsPanel, graphicsPanel, accountPanel, languagePanel;
 
+    /// The tab on view was left, or the window was closed.
+    Event<> onTabHidden;
+
     // Only in a scene that has them.
     Ref<Object> LanguageAndRegionPanel;
     Ref<ui::Button> openLanguageAndRegionButton, closeLanguageAndRegionButton;
