@@ -1,6 +1,7 @@
 #include "content/screens/settings.h"
 
 #include "common/tools/social_media.h"
+#include "content/screens/account.h"
 #include "content/ui/builders.h"
 #include "online/lobby/region_picker.h"
 #include "shelter/settings/controls_panel.h"
@@ -167,6 +168,7 @@ SettingsMenuStateManager& AddSettingsWindow(SceneBuild& scene) {
     manager.languagePanel = AddPage(pages, "LanguagePanel");
     AddLanguageButtons(*manager.languagePanel, 84);
     AddFooter(window.body, manager);
+    AddAccountTab(manager);
     return manager;
 }
 

@@ -9,8 +9,7 @@ class SettingsMenuStateManager;
 
 namespace kelmar::content {
 
-/// The settings window. Add it after the HUD, where there is one. Its `accountPanel` is left empty for the shelter to
-/// fill.
+/// The settings window. Add it after the HUD, where there is one.
 SettingsMenuStateManager& AddSettingsWindow(SceneBuild& scene);
 
 /// The sign-in scene's language-and-region panel and the button that opens it. Add `GlobalSettings` after it.
