@@ -2,8 +2,6 @@
 
 #include "content/content.h"
 #include "content/screens/rewards.h"
-#include "services/adverts/house_advert.h"
-#include "services/adverts/house_networks.h"
 #include "platform/animation/animation_system.h"
 #include "platform/audio/sound_system.h"
 #include "platform/backend/backend.h"
@@ -14,6 +12,8 @@
 #include "platform/storage/stored_settings.h"
 #include "platform/text/fonts.h"
 #include "platform/ui/ui_system.h"
+#include "services/adverts/house_advert.h"
+#include "services/adverts/house_networks.h"
 
 namespace kelmar {
 

@@ -41,7 +41,8 @@ void BuildCard(Object& root) {
     AddIcon(poster, Pictogram::Friends, 190, theme::ACCENT);
     AddLabel(poster, HEADLINE, TextRole::Title).FontSize(58).Height(76).Aligned(Align::Center);
     AddParagraph(poster, PITCH).FontSize(26).Width(640).Aligned(Align::Center);
-    AddLabel(card, "KELMAR", TextRole::Hud).FontSize(32).Height(44).At(Align::Bottom, {0, 44})->style.letterSpacing = 0.2f;
+    AddLabel(card, "KELMAR", TextRole::Hud).FontSize(32).Height(44).At(Align::Bottom, {0, 44})->style.letterSpacing =
+        0.2f;
     AddControls(card);
 }
 

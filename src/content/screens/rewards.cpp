@@ -51,7 +51,11 @@ Widget<ui::Image> AddAvailableOverlay(Object& card) {
     frame->outlineWidth = 3;
     frame->outlineColor = theme::ACCENT;
     const auto foot = AddBox(frame, "Foot", theme::ACCENT, theme::RADIUS).Height(FOOT_HEIGHT).At(Align::Bottom);
-    AddLabel(foot, CLAIM, TextRole::Heading).Fill({6, 0}).FontSize(21).Aligned(Align::Center).Tint(theme::TEXT_ON_ACCENT);
+    AddLabel(foot, CLAIM, TextRole::Heading)
+        .Fill({6, 0})
+        .FontSize(21)
+        .Aligned(Align::Center)
+        .Tint(theme::TEXT_ON_ACCENT);
     return frame.Inactive();
 }
 
@@ -92,8 +96,10 @@ void AddOffer(Object& canvas, RewardsManager& manager) {
     manager.adsWatchRewardPanel = window.root.Inactive();
     manager.closeAdWatchRewardButton = window.close.Named("CloseOfferButton");
     manager.rewardItemIcon = AddPrize(window.body, 150);
-    manager.rewardQuantityText = AddLabel(window.body, {}, TextRole::Value).FontSize(40).Height(52).Aligned(Align::Center);
-    manager.adWatchRewardButton = AddButton(window.body, "WatchAdvertButton", Pictogram::Advert, WATCH, ButtonKind::Primary);
+    manager.rewardQuantityText =
+        AddLabel(window.body, {}, TextRole::Value).FontSize(40).Height(52).Aligned(Align::Center);
+    manager.adWatchRewardButton =
+        AddButton(window.body, "WatchAdvertButton", Pictogram::Advert, WATCH, ButtonKind::Primary);
 }
 
 /// It closes by itself, so it leaves the mouse as it is and takes no input.
@@ -104,7 +110,8 @@ void AddGrantedPanel(Object& canvas, RewardsManager& manager) {
     manager.grantRewardPanel = panel.Inactive();
     AddLabel(panel, RECEIVED, TextRole::Heading).Aligned(Align::Center);
     manager.grantRewardItemIcon = AddPrize(panel, 150);
-    manager.grantRewardQuantityText = AddLabel(panel, {}, TextRole::Value).FontSize(44).Height(56).Aligned(Align::Center);
+    manager.grantRewardQuantityText =
+        AddLabel(panel, {}, TextRole::Value).FontSize(44).Height(56).Aligned(Align::Center);
 }
 
 } // namespace

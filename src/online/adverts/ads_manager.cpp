@@ -32,7 +32,8 @@ void AdsManager::ShowRewardedCoins() {
 }
 
 void AdsManager::ShowMenuBackAd() {
-    ShowAd([] { return adsManager->videoAds->ShowMenuBackAd(); }, [] { return adsManager->adwellAds->ShowMenuBackAd(); });
+    ShowAd([] { return adsManager->videoAds->ShowMenuBackAd(); },
+           [] { return adsManager->adwellAds->ShowMenuBackAd(); });
 }
 
 void AdsManager::ShowAd(const ShowOperation& videoShow, const ShowOperation& adwellShow, const Action& alternative) {

@@ -8,7 +8,8 @@
 
 namespace kelmar {
 
-/// Shows adverts from two networks, which take turns to be asked first. Kept for the whole run; a later copy stays inert.
+/// Shows adverts from two networks, which take turns to be asked first. Kept for the whole run; a later copy stays
+/// inert.
 class AdsManager final : public Component {
 public:
     /// Returns whether it started an advert.

@@ -58,8 +58,8 @@ bool HouseAdvert::Show(std::function<void(bool watched)> ended) {
     if (card) return false;
     card = world.Instantiate(*world.GetResources().Load<Template>(cardPath));
     card->KeepAcrossScenes();
-    card->Add<Countdown>(
-        WhileAlive(this, [this, ended = std::move(ended)](bool watched) { Answer([ended, watched] { ended(watched); }); }));
+    card->Add<Countdown>(WhileAlive(
+        this, [this, ended = std::move(ended)](bool watched) { Answer([ended, watched] { ended(watched); }); }));
     return true;
 }
 

@@ -12,7 +12,8 @@ class HouseAdvert : public Referable {
 public:
     static constexpr int SECONDS = 5;
 
-    /// `cardPath` names a template with a button "SkipButton", a label "Countdown" and an image "Progress" below its root.
+    /// `cardPath` names a template with a button "SkipButton", a label "Countdown" and an image "Progress" below its
+    /// root.
     HouseAdvert(World& world, std::string cardPath);
 
     /// One card at a time: false, and nothing follows, while another is shown.

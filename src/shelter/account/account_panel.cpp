@@ -65,7 +65,8 @@ void AccountPanel::ResetDeletion() const {
 }
 
 void AccountPanel::OnRegisterAccountClicked() {
-    const std::string fault = FaultOfRegistration(*RegisterUsername, *ConfirmUsername, *RegisterPassword, *ConfirmPassword);
+    const std::string fault =
+        FaultOfRegistration(*RegisterUsername, *ConfirmUsername, *RegisterPassword, *ConfirmPassword);
     if (!fault.empty()) return Say(fault);
     const std::string email = RegisterUsername->GetText();
     BackendAuthService::Instance().AddAccountAndPassword(
@@ -83,12 +84,12 @@ void AccountPanel::OnCompleteAccountSuccess(const std::string& email) {
 void AccountPanel::OnCompleteAccountFailed(const BackendError& error) {
     const MultiLanguageStrings& language = *Languages::Language;
     switch (error.code) {
-    case BackendError::INVALID_PARAMETERS:
-    case BackendError::INVALID_PASSWORD: return Say(language.Invalid_password);
-    case BackendError::INVALID_EMAIL: return Say(language.Invalid_email);
-    case BackendError::EMAIL_IN_USE: return Say(language.Account_in_use);
-    case BackendError::INVALID_EMAIL_OR_PASSWORD: return Say(language.Invalide_email_or_password);
-    default: return Say(language.Oops_somethin_wrong);
+        case BackendError::INVALID_PARAMETERS:
+        case BackendError::INVALID_PASSWORD: return Say(language.Invalid_password);
+        case BackendError::INVALID_EMAIL: return Say(language.Invalid_email);
+        case BackendError::EMAIL_IN_USE: return Say(language.Account_in_use);
+        case BackendError::INVALID_EMAIL_OR_PASSWORD: return Say(language.Invalide_email_or_password);
+        default: return Say(language.Oops_somethin_wrong);
     }
 }
 
@@ -116,7 +117,8 @@ void AccountPanel::OnDeleteAccountButtonClicked() {
 void AccountPanel::ShowGuestConfirmationAccountDeletionDialog() {
     After(SECOND_DIALOG_DELAY, [] {
         const MultiLanguageStrings& language = *Languages::Language;
-        Warn(language.DeleteAccountWarningAreYouSure, ToUpper(language.DeleteAccount), Colors::buttonRed, DeleteAccount);
+        Warn(language.DeleteAccountWarningAreYouSure, ToUpper(language.DeleteAccount), Colors::buttonRed,
+             DeleteAccount);
     });
 }
 
@@ -129,8 +131,8 @@ void AccountPanel::OnComparePasswordButtonClicked() {
 }
 
 void AccountPanel::OnDeletePasswordError(const BackendError& error) {
-    for (const int code : {BackendError::INVALID_PARAMETERS, BackendError::INVALID_EMAIL, BackendError::INVALID_PASSWORD,
-                           BackendError::INVALID_EMAIL_OR_PASSWORD})
+    for (const int code : {BackendError::INVALID_PARAMETERS, BackendError::INVALID_EMAIL,
+                           BackendError::INVALID_PASSWORD, BackendError::INVALID_EMAIL_OR_PASSWORD})
         if (error.code == code) Say(Languages::Language->Invalid_password);
 }
 
