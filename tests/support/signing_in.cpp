@@ -5,6 +5,11 @@
 #include "platform/core/door.h"
 
 namespace kelmar {
+namespace {
+
+constexpr double THROTTLE_SECONDS = 1.1;
+
+} // namespace
 
 UiPlayer ScreenOf(PlayedGame& game) {
     return {TheWorld(), [&game] { game.RunFrames(1); }};
@@ -17,7 +22,6 @@ void OpenSignIn(PlayedGame& game) {
 }
 
 bool SignInAsGuest(PlayedGame& game, std::string_view nickname) {
-    constexpr double THROTTLE_SECONDS = 1.1;
     OpenSignIn(game);
     UiPlayer screen = ScreenOf(game);
     if (screen.IsShown("GuestButton")) {
@@ -31,6 +35,21 @@ bool SignInAsGuest(PlayedGame& game, std::string_view nickname) {
     }
     if (screen.IsShown("RemindLaterRegisterButton")) screen.Press("RemindLaterRegisterButton");
     return game.RunUntilScene("Scene_Shelter");
+}
+
+void Register(UiPlayer& screen, std::string_view email, std::string_view password) {
+    for (const char* field : {"RegisterUsername", "ConfirmUsername"}) screen.Type(field, email);
+    for (const char* field : {"RegisterPassword", "ConfirmPassword"}) screen.Type(field, password);
+    screen.Press("RegisterButton");
+}
+
+void SignInByEmail(PlayedGame& game, std::string_view email, std::string_view password) {
+    UiPlayer screen = ScreenOf(game);
+    if (screen.IsShown("ShowLoginPanelButton")) screen.Press("ShowLoginPanelButton");
+    screen.Type("Username", email);
+    screen.Type("Password", password);
+    screen.Press("LoginButton");
+    game.RunFor(THROTTLE_SECONDS, PlayedGame::LONG_FRAME);
 }
 
 void ClaimDailyReward(PlayedGame& game) {

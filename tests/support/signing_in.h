@@ -17,6 +17,11 @@ void OpenSignIn(PlayedGame& game);
 /// player whom the device remembers. The shelter's welcome and daily reward are left as they come.
 [[nodiscard]] bool SignInAsGuest(PlayedGame& game, std::string_view nickname = "Wanderer");
 
+/// Types into the registration form that is shown, and presses its button.
+void Register(UiPlayer& screen, std::string_view email, std::string_view password);
+/// From the sign-in screen: opens the e-mail form if need be, types, presses, and waits out the window's throttle.
+void SignInByEmail(PlayedGame& game, std::string_view email, std::string_view password);
+
 /// Presses today's button, if the shelter shows the daily rewards, and waits until the reward has been announced.
 void ClaimDailyReward(PlayedGame& game);
 

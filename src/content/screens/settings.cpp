@@ -2,6 +2,7 @@
 
 #include "common/tools/social_media.h"
 #include "content/screens/account.h"
+#include "content/screens/sign_in.h"
 #include "content/ui/builders.h"
 #include "online/lobby/region_picker.h"
 #include "shelter/settings/controls_panel.h"
@@ -181,14 +182,11 @@ void AddLanguageAndRegionPanel(SceneBuild& scene, SettingsMenuStateManager& mana
     manager.openLanguageAndRegionButton =
         AddIconButton(canvas, "LanguageAndRegionButton", Pictogram::Globe).At(Align::TopRight, Vec2{-theme::MARGIN});
 
-    const WindowParts window = AddWindow(canvas, "LanguageAndRegionPanel", LANGUAGE_AND_REGION, {620, 0});
-    manager.LanguageAndRegionPanel = window.root.Inactive();
-    window.close.Inactive();
-    AddLabel(window.body, LANGUAGE, TextRole::Heading);
-    AddLanguageButtons(window.body, theme::CONTROL_HEIGHT);
-    AddLabel(window.body, REGION, TextRole::Heading);
-    AddRegionDropdown(window.body).Add<RegionPicker>();
-    manager.closeLanguageAndRegionButton = AddButton(window.body, "ContinueButton", CONTINUE, ButtonKind::Primary);
+    const auto card = AddCoveringCard(AddSignInColumn(canvas, "Cards"), "LanguageAndRegionPanel", LANGUAGE_AND_REGION);
+    manager.LanguageAndRegionPanel = card;
+    AddLanguageButtons(card, ROW_HEIGHT);
+    AddRegionDropdown(AddSettingRow(card, "RegionRow", REGION)).Add<RegionPicker>();
+    manager.closeLanguageAndRegionButton = AddButton(card, "ContinueButton", CONTINUE, ButtonKind::Primary);
 }
 
 } // namespace kelmar::content

@@ -7,11 +7,11 @@
 namespace kelmar::content {
 namespace {
 
-/// The title and the cards stand in one column on the left, and leave the rest to the backdrop.
 constexpr Vec2 COLUMN_SIZE{540, 640};
 constexpr float COLUMN_INSET = 64;
 constexpr float TITLE_HEIGHT = 190;
-constexpr float WINDOW_WIDTH = 560;
+/// Enough to hide any card.
+constexpr float COVER_HEIGHT = 366;
 constexpr size_t LONGEST_NICKNAME = 25;
 
 // clang-format off
@@ -23,7 +23,7 @@ const Caption OR{"or", "o", "oppure", "ou", "ou", "ou", "oder", "или"};
 const Caption PLAY_AS_GUEST{"Play as a guest", "Jugar como invitado", "Gioca come ospite", "Jogar como convidado", "Jogar como convidado", "Jouer en invité", "Als Gast spielen", "Играть как гость"};
 const Caption PLAY{"Play", "Jugar", "Gioca", "Jogar", "Jogar", "Jouer", "Spielen", "Играть"};
 const Caption LATER{"Remind me later", "Recordármelo luego", "Ricordamelo dopo", "Lembrar mais tarde", "Lembrar mais tarde", "Plus tard", "Später erinnern", "Напомнить позже"};
-const Caption FORGOT_PASSWORD{"Forgot your password?", "¿Olvidaste tu contraseña?", "Password dimenticata?", "Esqueceste-te da palavra-passe?", "Esqueceu a senha?", "Mot de passe oublié ?", "Passwort vergessen?", "Забыли пароль?"};
+const Caption FORGOT_PASSWORD{"Forgot password?", "¿Olvidaste tu contraseña?", "Password dimenticata?", "Esqueceste-te da palavra-passe?", "Esqueceu a senha?", "Mot de passe oublié ?", "Passwort vergessen?", "Забыли пароль?"};
 const Caption RESET_PASSWORD{"Reset your password", "Restablecer la contraseña", "Reimposta la password", "Repor a palavra-passe", "Redefinir a senha", "Nouveau mot de passe", "Passwort zurücksetzen", "Сброс пароля"};
 const Caption SEND{"Send", "Enviar", "Invia", "Enviar", "Enviar", "Envoyer", "Senden", "Отправить"};
 const Caption CHOOSE_NICKNAME{"Choose a nickname", "Elige un apodo", "Scegli un nickname", "Escolhe uma alcunha", "Escolha um apelido", "Choisissez un pseudo", "Wähle einen Namen", "Выберите псевдоним"};
@@ -52,10 +52,6 @@ const Caption NICKNAME_HINT{
     "Под этим именем вас узнают другие выжившие. От 4 до 25 символов."};
 // clang-format on
 
-Widget<> AddLeftColumn(Object& parent, std::string name) {
-    return AddArea(parent, std::move(name)).Size(COLUMN_SIZE.x, COLUMN_SIZE.y).At(Align::Left, {COLUMN_INSET, 0});
-}
-
 void AddTitle(Object& column) {
     const auto title = AddLabel(column, "KELMAR", TextRole::Hud).FontSize(112).Height(132).Aligned(Align::Left);
     title.At(Align::Top)->style.letterSpacing = 0.16f;
@@ -72,12 +68,14 @@ Widget<ui::Image> AddSignInCard(Object& column, std::string name, const Caption&
     return card;
 }
 
-WindowParts AddQuestion(Object& parent, std::string name, const Caption& title, const Caption& text) {
-    const WindowParts window = AddWindow(parent, std::move(name), title, {WINDOW_WIDTH, 0});
-    window.root.Inactive();
-    window.close.Inactive();
-    AddParagraph(window.body, text);
-    return window;
+/// Its buttons stand at its foot.
+Widget<ui::Image> AddQuestion(Object& parent, std::string name, const Caption& heading, Pictogram icon,
+                              const Caption& text) {
+    const auto card = AddCoveringCard(parent, std::move(name), heading).Height(COVER_HEIGHT);
+    const auto message = AddArea(card, "Message").Row(theme::MARGIN, {theme::GAP, 0});
+    AddIcon(message, icon, 72, theme::TEXT_MUTED);
+    AddLabel(message, text).FillHeight();
+    return card;
 }
 
 void AddOrLine(Object& parent) {
@@ -111,7 +109,7 @@ void AddLoginPanel(Object& column, LoginWindowView& view) {
     AddOrLine(card);
     const auto ways = AddRow(card, "Ways");
     view.ShowRegisterPanelButton = AddButton(ways, "ShowRegisterPanelButton", CREATE_ACCOUNT);
-    view.ForgotPasswordButton = AddButton(ways, "ForgotPasswordButton", FORGOT_PASSWORD, ButtonKind::Quiet);
+    view.ForgotPasswordButton = AddButton(ways, "ForgotPasswordButton", FORGOT_PASSWORD);
 }
 
 void AddCompleteRegistrationPanel(Object& column, LoginWindowView& view) {
@@ -124,28 +122,28 @@ void AddCompleteRegistrationPanel(Object& column, LoginWindowView& view) {
 }
 
 void AddGuestPanel(Object& parent, LoginWindowView& view) {
-    const WindowParts window = AddQuestion(parent, "PlayAsGuestPanel", PLAY_AS_GUEST, GUEST_RISK);
-    view.PlayAsGuestPanel = window.root;
-    const auto answers = AddRow(window.body, "Answers");
+    const auto card = AddQuestion(parent, "PlayAsGuestPanel", PLAY_AS_GUEST, Pictogram::Warning, GUEST_RISK);
+    view.PlayAsGuestPanel = card;
+    const auto answers = AddRow(card, "Answers");
     view.CancelPlayAsGuestButton = AddButton(answers, "CancelPlayAsGuestButton", CANCEL);
     view.PlayAsGuestButton = AddButton(answers, "PlayAsGuestButton", PLAY, ButtonKind::Primary);
 }
 
 void AddForgotPasswordPanel(Object& parent, LoginWindowView& view) {
-    const WindowParts window = AddQuestion(parent, "ForgotPasswordPanel", RESET_PASSWORD, RESET_HINT);
-    view.ForgotPasswordPanel = window.root;
-    view.RecoverUsername = AddField(window.body, "RecoverUsername", EMAIL);
-    const auto answers = AddRow(window.body, "Answers");
+    const auto card = AddQuestion(parent, "ForgotPasswordPanel", RESET_PASSWORD, Pictogram::Mail, RESET_HINT);
+    view.ForgotPasswordPanel = card;
+    view.RecoverUsername = AddField(card, "RecoverUsername", EMAIL);
+    const auto answers = AddRow(card, "Answers");
     view.CancelResetPasswordButton = AddButton(answers, "CancelResetPasswordButton", CANCEL);
     view.ResetPasswordButton = AddButton(answers, "ResetPasswordButton", SEND, ButtonKind::Primary);
 }
 
 void AddNicknamePanel(Object& parent, LoginWindowView& view) {
-    const WindowParts window = AddQuestion(parent, "NicknamePanel", CHOOSE_NICKNAME, NICKNAME_HINT);
-    view.NicknamePanel = window.root;
-    view.Nickname = AddField(window.body, "NicknameField", NICKNAME);
+    const auto card = AddQuestion(parent, "NicknamePanel", CHOOSE_NICKNAME, Pictogram::Person, NICKNAME_HINT);
+    view.NicknamePanel = card;
+    view.Nickname = AddField(card, "NicknameField", NICKNAME);
     view.Nickname->maxCharacters = LONGEST_NICKNAME;
-    view.CreateNicknameButton = AddButton(window.body, "CreateNicknameButton", ENTER, ButtonKind::Primary);
+    view.CreateNicknameButton = AddButton(card, "CreateNicknameButton", ENTER, ButtonKind::Primary);
 }
 
 Widget<> AddLoadingIcon(Object& canvas) {
@@ -157,12 +155,22 @@ Widget<> AddLoadingIcon(Object& canvas) {
 
 } // namespace
 
+Widget<> AddSignInColumn(Object& canvas, std::string name) {
+    return AddArea(canvas, std::move(name)).Size(COLUMN_SIZE.x, COLUMN_SIZE.y).At(Align::Left, {COLUMN_INSET, 0});
+}
+
+Widget<ui::Image> AddCoveringCard(Object& column, std::string name, const Caption& heading) {
+    const auto card = AddSignInCard(column, std::move(name), heading).Tint(theme::PANEL.WithAlpha(1));
+    card->shadowSize = 0;
+    return card;
+}
+
 void AddSignInScreen(SceneBuild& scene) {
     const auto canvas = MakeCanvas(scene.Add("LoginWindow"), theme::MENU_ORDER);
     LoginWindowView& view = canvas.Add<LoginWindowView>();
     AddPicture(canvas, "Vignette", Vignette()).Tint(Color::Hex(0x000000, 0.45f))->keepsAspect = false;
 
-    const auto header = AddLeftColumn(canvas, "Header");
+    const auto header = AddSignInColumn(canvas, "Header");
     AddTitle(header);
     const auto welcome = AddSignInCard(header, "SuccessfullyRegisteredPanel", REGISTERED);
     AddParagraph(welcome, SHELTER_AHEAD);
@@ -170,13 +178,13 @@ void AddSignInScreen(SceneBuild& scene) {
 
     const auto main = AddArea(canvas, "MainPanel");
     view.MainPanel = main;
-    const auto cards = AddLeftColumn(main, "Cards");
+    const auto cards = AddSignInColumn(main, "Cards");
     AddRegisterPanel(cards, view);
     AddLoginPanel(cards, view);
     AddCompleteRegistrationPanel(cards, view);
-    AddGuestPanel(main, view);
-    AddForgotPasswordPanel(main, view);
-    AddNicknamePanel(main, view);
+    AddGuestPanel(cards, view);
+    AddForgotPasswordPanel(cards, view);
+    AddNicknamePanel(cards, view);
     view.LoadingIcon = AddLoadingIcon(canvas);
 }
 
