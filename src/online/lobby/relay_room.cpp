@@ -10,6 +10,7 @@
 #include "platform/core/door.h"
 #include "platform/relay/relay_client.h"
 #include "shelter/expedition/encounter_panel.h"
+#include "survivor/avatar/relay_player.h"
 #include "zone/game/game_event_manager.h"
 #include "zone/game/game_manager.h"
 #include "zone/hud/ui_manager.h"
@@ -202,7 +203,7 @@ void RelayRoom::RPC_LoadedGameScene() {
 
 void RelayRoom::RPC_CreatePlayer() {
     if (currentSceneIndex != Settings().multiplayerScene || std::exchange(playersCreateCalled, true)) return;
-    Instantiate(NETWORK_PLAYER_PATH, {.position = GetObject().Position(), .rotation = Quat{}});
+    Instantiate(RelayPlayer::TEMPLATE_PATH, {.position = GetObject().Position(), .rotation = Quat{}});
 }
 
 void RelayRoom::OnMasterChanged() {

@@ -21,8 +21,6 @@ public:
         int minPlayers = 0;
     };
 
-    static constexpr char NETWORK_PLAYER_PATH[] = "RelayPrefabs/RelayNetworkPlayer";
-
     static inline Ref<RelayRoom> room;
 
     static Limits LimitsOf(GameMode::Mode mode, int squadSize);
