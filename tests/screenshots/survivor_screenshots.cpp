@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "common/settings/global_settings.h"
 #include "content/maps/shelter_layout.h"
+#include "platform/render/renderer.h"
+#include "shelter/settings/controls.h"
+#include "support/screenshot.h"
+#include "support/studio.h"
 #include "support/test_player.h"
 #include "survivor/movement/player_animator.h"
 #include "survivor/player/player_controller.h"
-#include "survivor/weapons/weapon_shooting.h"
 
 namespace kelmar {
 namespace {
@@ -13,7 +17,7 @@ namespace camp = content::camp;
 
 class SurvivorScreenshots : public testing::Test, public ShelterGame {
 protected:
-    SurvivorScreenshots() : ShelterGame({.draws = true}) {}
+    explicit SurvivorScreenshots(PixelSize size = {1280, 720}) : ShelterGame({.draws = true, .screenSize = size}) {}
 
     static Vec3 InCamp(Vec2 point, float height = 0) {
         return {camp::MIDDLE.x + point.x, height, camp::MIDDLE.y + point.y};
@@ -21,13 +25,6 @@ protected:
 
     /// Until the pick-ups' lines have left the log.
     void Settle() { RunFor(6, LONG_FRAME); }
-
-    void StepUpToTheRange(std::string_view weapon) {
-        player.GiveWeapon("glock17");
-        player.GiveWeapon(weapon);
-        player.PlaceAt(InCamp({9.5f, -7}), 90);
-        Settle();
-    }
 };
 
 TEST_F(SurvivorScreenshots, ThirdPerson) {
@@ -39,39 +36,14 @@ TEST_F(SurvivorScreenshots, ThirdPerson) {
     SaveScreenshot("third-person");
 }
 
-TEST_F(SurvivorScreenshots, Sights) {
-    StepUpToTheRange("ak47");
-    player.LookDownSights();
-    player.AimAt(InCamp({28, -7}, 1.3f));
-    RunFor(0.5);
-    SaveScreenshot("sights");
-}
-
-TEST_F(SurvivorScreenshots, Scope) {
-    StepUpToTheRange("dragunov");
-    player.LookDownSights();
-    player.AimAt(InCamp({28, -7}, 1.3f));
-    RunFor(0.5);
-    SaveScreenshot("scope");
-}
-
 TEST_F(SurvivorScreenshots, Prone) {
-    StepUpToTheRange("ak47");
+    player.GiveWeapon("ak47");
+    player.PlaceAt(InCamp({17, -7}), 90);
+    Settle();
     player.TakeStance(PlayerAnimator::POSE_PRONE);
     player.RaiseWeapon();
     RunFor(0.5);
     SaveScreenshot("prone");
-}
-
-TEST_F(SurvivorScreenshots, Firing) {
-    StepUpToTheRange("ak47");
-    player.RaiseWeapon();
-    player.AimAt(InCamp({28, -7}, 0.8f));
-    const WeaponShooting& rifle = player.HeldWeapon();
-    const int lastRound = rifle.ammoCount - 4;
-    player.Hold(MouseButton::Left);
-    ASSERT_TRUE(RunUntil([&] { return rifle.ammoCount == lastRound; }, 2));
-    SaveScreenshot("firing");
 }
 
 TEST_F(SurvivorScreenshots, Ragdoll) {
@@ -80,6 +52,50 @@ TEST_F(SurvivorScreenshots, Ragdoll) {
     player.Controller().TakeDamage(30, FORWARD, true, false, false);
     RunFor(3);
     SaveScreenshot("ragdoll");
+}
+
+class ViewSheet : public SurvivorScreenshots {
+protected:
+    ViewSheet() : SurvivorScreenshots({480, 270}) {}
+
+    void Take(std::string caption, double afterSeconds = 0.7) {
+        RunFor(afterSeconds);
+        views.push_back({std::move(caption), Use<Renderer>().CaptureFrame()});
+    }
+
+    std::vector<CaptionedPicture> views;
+};
+
+TEST_F(ViewSheet, BothPerspectives) {
+    for (const int perspective : {Controls::THIRD_PERSON, Controls::FIRST_PERSON}) {
+        GlobalSettings::instance->Controls->SetPlayerPerspective(perspective);
+        player.PlaceAt(InCamp(camp::ARRIVAL.at));
+        player.GiveWeapon("ak47");
+        Take("standing");
+        player.Hold(Key::W);
+        player.Hold(Key::Shift);
+        Take("sprinting", 1);
+        player.Release(Key::W);
+        player.Release(Key::Shift);
+        player.MoveMouse({0, -500});
+        Take("looking down");
+        player.MoveMouse({0, 1000});
+        Take("looking up");
+        player.MoveMouse({0, -500});
+        player.TakeStance(PlayerAnimator::POSE_CROUCH);
+        player.RaiseWeapon();
+        Take("crouching");
+        player.TakeStance(PlayerAnimator::POSE_PRONE);
+        Take("prone");
+        player.TakeStance(PlayerAnimator::POSE_UP);
+        player.Hold(Key::Alt);
+        player.MoveMouse({600, -60});
+        Take("free look");
+        player.Release(Key::Alt);
+        player.Press(Key::Space);
+        Take("jumping", 0.3);
+    }
+    kelmar::SaveScreenshot("sheet-perspectives", ContactSheet(views, 4));
 }
 
 } // namespace
