@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/scenes/scene_loader.h"
 #include "common/settings/global_settings.h"
 #include "online/backend/backend_manager.h"
 #include "online/lobby/relay_lobby.h"
@@ -13,6 +14,7 @@
 #include "support/test_player.h"
 #include "survivor/avatar/avatar_setup.h"
 #include "survivor/avatar/my_player.h"
+#include "survivor/avatar/player_respawn.h"
 #include "survivor/avatar/relay_player.h"
 #include "survivor/camera/camera_controller.h"
 #include "survivor/movement/player_animator.h"
@@ -200,6 +202,21 @@ TEST(RelayPlayer, AGroupMemberWhoseLeaderHasLeftTakesItsOwnPoint) {
         Instantiate(RelayPlayer::TEMPLATE_PATH);
         peer.RunFor(0.5);
         EXPECT_FALSE(AvatarSetup::Mine());
+        EXPECT_TRUE(peer.player.WaitUntilInControl());
+    });
+}
+
+TEST(PlayerRespawn, GivesEachPlaceInTheRoomItsOwnListAndLeavesTheRoomOnComingHome) {
+    PlayTogether(2, [](PartyPlayer& me) {
+        Peer peer(me);
+        peer.StartPlaying();
+        const PlayerRespawn& respawn = *Find<PlayerRespawn>();
+        EXPECT_LT(Distance(peer.player.Feet(), arena::START + RIGHT * (peer.isAnn ? 0.0f : 3.0f)), 0.05f);
+        EXPECT_EQ(respawn.GetRespawnPoint(99), respawn.teamRespawns.back().front());
+
+        Find<SceneLoader>()->LoadShelter();
+        ASSERT_TRUE(peer.RunUntilScene("Scene_Shelter"));
+        EXPECT_FALSE(peer.relay.IsConnected());
         EXPECT_TRUE(peer.player.WaitUntilInControl());
     });
 }

@@ -118,6 +118,23 @@ TEST_F(View, FollowsAFingerOnTheRightWhateverTheResolution) {
     }
 }
 
+TEST_F(View, AFingerThatHasRestedOnATargetStartsSlowly) {
+    player.GiveWeapon("ak47");
+    player.RaiseWeapon();
+    const auto turnAfterResting = [&](double seconds) {
+        player.PlaceAt(MIDDLE);
+        for (int step = 0; step <= 5; ++step) {
+            Use<Input>().ReportFinger(0, {700 + static_cast<float>(step) * 10, 500}, true);
+            RunFor(step == 0 ? seconds : FRAME);
+        }
+        Use<Input>().ReportFinger(0, {750, 500}, false);
+        RunFor(0.3);
+        return Yaw();
+    };
+    EXPECT_NEAR(turnAfterResting(0.2), 6, 0.05f);
+    EXPECT_LT(turnAfterResting(0.5), 1);
+}
+
 TEST_F(View, GoesBehindAScopeAndBack) {
     player.GiveWeapon("awp");
     player.LookDownSights();
