@@ -7,8 +7,8 @@
 #include "platform/animation/constraints.h"
 #include "platform/relay/relay_client.h"
 #include "support/arena.h"
-#include "support/sound_log.h"
 #include "support/party_member.h"
+#include "support/sound_log.h"
 #include "survivor/avatar/avatar_setup.h"
 #include "survivor/avatar/my_player.h"
 #include "survivor/avatar/player_respawn.h"
@@ -62,7 +62,9 @@ public:
     }
 };
 
-Vec3 HeadOf(const AvatarSetup& avatar) { return avatar.myCharacter->Get<RagdollSetup>()->head->Position(); }
+Vec3 HeadOf(const AvatarSetup& avatar) {
+    return avatar.myCharacter->Get<RagdollSetup>()->head->Position();
+}
 
 TEST(RemoteCopy, WalksAimsShootsReloadsAndLiesDownWithItsOwner) {
     PlayTogether(PLAYERS, [](PartyPlayer& me) {
@@ -76,10 +78,11 @@ TEST(RemoteCopy, WalksAimsShootsReloadsAndLiesDownWithItsOwner) {
             EXPECT_FALSE(copy.playerNameTagObj) << "a stranger";
         }
 
-        peer.Watch([&] { ann.Hold(Key::W); }, [](AvatarSetup& copy) {
-            EXPECT_GT(copy.GetObject().Position().z, arena::START.z + 0.5f);
-            EXPECT_GT(copy.PlayerAnimator->animator->GetFloat(PlayerAnimator::POS_Y), 0.6f);
-        });
+        peer.Watch([&] { ann.Hold(Key::W); },
+                   [](AvatarSetup& copy) {
+                       EXPECT_GT(copy.GetObject().Position().z, arena::START.z + 0.5f);
+                       EXPECT_GT(copy.PlayerAnimator->animator->GetFloat(PlayerAnimator::POS_Y), 0.6f);
+                   });
         peer.Watch(
             [&] {
                 ann.Release(Key::W);
@@ -95,9 +98,9 @@ TEST(RemoteCopy, WalksAimsShootsReloadsAndLiesDownWithItsOwner) {
                 EXPECT_EQ(copy.WeaponAiming->aimLayer->Weight(), 1);
                 EXPECT_NEAR(Angle(rifle.GetObject().Forward(), FORWARD), 32, 5);
             });
-        peer.Watch([&] { ann.Press(Key::R); }, [](AvatarSetup& copy) {
-            EXPECT_EQ(copy.ActiveWeapon->rigControllerAnim->CurrentState(), "reload_ak47");
-        });
+        peer.Watch(
+            [&] { ann.Press(Key::R); },
+            [](AvatarSetup& copy) { EXPECT_EQ(copy.ActiveWeapon->rigControllerAnim->CurrentState(), "reload_ak47"); });
 
         // It is hit where its owner sees itself.
         for (const int pose : {PlayerAnimator::POSE_CROUCH, PlayerAnimator::POSE_PRONE, PlayerAnimator::POSE_UP}) {
