@@ -4,14 +4,15 @@
 
 namespace kelmar::content {
 
-/// Registers the building materials and the four zone scenes' minimap pictures.
+/// Both editions of a map have the same roads and places, but other hills, woods, paint, furniture and clutter.
+enum class Edition { First, Second };
+
+/// Registers the building materials, and the layout and the minimap picture of each zone scene.
 void AddZoneMaps(Resources& resources);
 
-// Each map keeps its roads and places in every scene; the scene's seed decides hills, woods, paint and clutter.
-
 /// 1000 m of hills round a river, with a village, farms, a petrol station and a military post.
-ZoneMap HolyValley();
+ZoneMap HolyValley(Edition edition);
 /// A walled yard of 200 m with halls, tanks and chimneys.
-ZoneMap AbandonedFactory();
+ZoneMap AbandonedFactory(Edition edition);
 
 } // namespace kelmar::content
