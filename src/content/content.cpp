@@ -3,6 +3,7 @@
 #include "content/avatar/avatar.h"
 #include "content/effects/effects.h"
 #include "content/items/items.h"
+#include "content/maps/maps.h"
 #include "content/maps/shelter_camp.h"
 #include "content/nature/environment.h"
 #include "content/people/clips/controllers.h"
@@ -36,6 +37,7 @@ void AddContent(World& world) {
     AddShelterMap(resources);
     AddAvatar(resources);
     AddZoneContent(resources);
+    AddZoneMaps(resources);
 
     SetUpLayerCollisions(world.Use<Physics>());
     AddScenes(world.Scenes());

@@ -140,7 +140,7 @@ void BuildLastStand(Site& site) {
     site.Put(Prop::Wreck, {-18, -13}, 60);
     site.Put(Prop::ShippingContainer, {19, -11}, 55);
     AddFlag(site, {7, 6}, palette::OLIVE);
-    for (const float x : {6.5f, 7.4f, 8.3f}) AddBodyBag(site, {x, -2}, site.random.Range(-8.0f, 8.0f));
+    for (const float x : {6.5f, 7.4f, 8.3f}) site.Put(Prop::BodyBag, {x, -2}, site.random.Range(-8.0f, 8.0f));
     for (int i = 0; i < 7; ++i) site.Spill(Normalized(site.random.InsideUnitCircle()) * site.random.Range(10.0f, 16.0f), 1.6f, BLOOD_STAIN);
     for (const Vec2& corner : CornersOf(Centered({58, 42}))) {
         site.Put(Prop::LampPost, corner, HeadingOf(-corner));

@@ -3,13 +3,13 @@
 #include "content/buildings/pattern_pictures.h"
 #include "content/nature/environment.h"
 #include "platform/core/door.h"
+#include "shelter/settings/graphics.h"
 #include "zone/game/tags.h"
 
 namespace kelmar::content::buildings {
 namespace {
 
-/// The graphics settings switch the shaders of all that lies here.
-const std::string FOLDER = "Materials/Building materials/";
+const std::string FOLDER = std::string(Graphics::BUILDING_MATERIALS) + "/";
 const std::string INDOORS = FOLDER + "Indoors";
 const std::string STAIN = FOLDER + "Stain";
 

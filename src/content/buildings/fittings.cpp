@@ -52,19 +52,6 @@ void AddRubble(Site& site, Vec2 point, float radius, Color color) {
     }
 }
 
-void AddBodyBag(Site& site, Vec2 point, float heading) {
-    const Shape bag = Loft({{{0, 0.12f, -0.95f}, {0.09f, 0.07f}},
-                            {{0, 0.14f, -0.8f}, {0.16f, 0.13f}},
-                            {{0, 0.13f, -0.55f}, {0.3f, 0.16f}},
-                            {{0, 0.12f, 0.05f}, {0.26f, 0.14f}},
-                            {{0, 0.1f, 0.7f}, {0.17f, 0.09f}},
-                            {{0, 0.15f, 0.88f}, {0.17f, 0.15f}},
-                            {{0, 0.12f, 0.95f}, {0.1f, 0.09f}}},
-                           {.section = Round(6), .axis = FORWARD});
-    site.Draw(bag.Roughened(0.02f, site.random.Next()).Turned(0, heading, 0).At(site.Ground(point)),
-              site.random.Chance(0.3f) ? palette::CANVAS : palette::CHARCOAL, Detail::Trim);
-}
-
 void AddFlag(Site& site, Vec2 point, Color cloth) {
     constexpr float HEIGHT = 8.5f;
     site.Within(site.Ground(point), 25, [&] {

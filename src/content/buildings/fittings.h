@@ -26,8 +26,6 @@ void AddHazardStripes(Site& site, const Rect& band, float z, Detail detail = Det
 
 /// A heap low enough to walk through.
 void AddRubble(Site& site, Vec2 point, float radius, Color color = palette::CONCRETE);
-/// Along z.
-void AddBodyBag(Site& site, Vec2 point, float heading);
 void AddFlag(Site& site, Vec2 point, Color cloth);
 /// A cold fire in a ring of stones.
 void AddHearth(Site& site, Vec2 point);

@@ -111,7 +111,7 @@ void BuildPerimeter(Site& site) {
     site.PutLoot(WeaponCase, {-31, -18}, 70);
     for (const float x : {-27.0f, -25.5f}) site.PutLoot(FuelDrum, {x, 17});
     site.Scatter({{-42, 16}, {-20, 26}}, {Drum, Drum, CrateStack, Generator, LoadedPallet, Tyres});
-    for (const float x : Spread(10.0f, 15.0f, 5)) AddBodyBag(site, {x, 30}, site.random.Range(-6.0f, 6.0f));
+    for (const float x : Spread(10.0f, 15.0f, 5)) site.Put(Prop::BodyBag, {x, 30}, site.random.Range(-6.0f, 6.0f));
 }
 
 /// The road runs along z, and traffic came from +z.
@@ -134,8 +134,8 @@ void BuildCheckpoint(Site& site) {
     for (size_t i = 1; i < boom.size(); ++i)
         site.Draw(Rod(boom[i - 1], boom[i], 0.07f, 5), i % 2 == 0 ? palette::LINEN : palette::FADED_RED, Detail::Trim);
     site.Spill(Vec2{1, 6}, 1.8f, BLOOD_STAIN);
-    AddBodyBag(site, {8.5f, 3}, 70);
-    AddBodyBag(site, {8.7f, 4}, 80);
+    site.Put(Prop::BodyBag, {8.5f, 3}, 70);
+    site.Put(Prop::BodyBag, {8.7f, 4}, 80);
 }
 
 void BuildFieldHospital(Site& site) {
@@ -155,7 +155,7 @@ void BuildFieldHospital(Site& site) {
     site.PutLoot(ArmyLorry, {-15, 7}, 15);
     site.PutLoot(WeaponCase, {-10.5f, 3}, 100);
     for (const float z : {10.0f, 12.6f})
-        for (const float x : Spread(-8.0f, -2.0f, 6)) AddBodyBag(site, {x, z}, site.random.Range(-7.0f, 7.0f));
+        for (const float x : Spread(-8.0f, -2.0f, 6)) site.Put(Prop::BodyBag, {x, z}, site.random.Range(-7.0f, 7.0f));
     site.Enclose(Fence::ChainLink, {{-5, 16}, {-19, 16}, {-19, -14}, {4, -14}});
     site.Enclose(Fence::ChainLink, {{5, 16}, {19, 16}, {19, -14}, {12, -14}});
     AddSignpost(site, {"EVACUATION\nPOINT 2", {2.8f, 1.3f}, palette::FADED_GREEN}, {7.5f, 17}, 2);

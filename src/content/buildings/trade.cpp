@@ -66,7 +66,7 @@ void BuildClinic(Site& site) {
     Pave(site, {{-8, front}, {8, front + 5}});
     AddSignpost(site, {"+  CLINIC", {2.2f, 0.7f}, palette::LINEN, palette::FADED_RED}, {-6, front + 6}, 2.3f);
     site.PutLoot(Prop::Ambulance, {4.5f, front + 3.8f}, 70);
-    for (const float x : Spread(-6.5f, -3.0f, 4)) AddBodyBag(site, {x, front + 1.8f}, site.random.Range(-8.0f, 8.0f));
+    for (const float x : Spread(-6.5f, -3.0f, 4)) site.Put(Prop::BodyBag, {x, front + 1.8f}, site.random.Range(-8.0f, 8.0f));
     site.Spill(Vec2{0.3f, front + 1.5f}, 1.5f, BLOOD_STAIN);
     site.Plant(Tree::Birch, {-10, 1});
     site.Plant(Tree::Oak, {4, -11});

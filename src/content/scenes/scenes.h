@@ -11,8 +11,6 @@ void AddScenes(SceneDirector& scenes);
 
 void BuildLoginScene(SceneBuild& scene);
 void BuildShelterScene(SceneBuild& scene);
-void BuildExpeditionScene(SceneBuild& scene);
-void BuildHordeScene(SceneBuild& scene);
 
 /// What every scene has: the sound service, the message service and the loading screen.
 void AddSceneServices(SceneBuild& scene);

@@ -1,5 +1,4 @@
 #include "content/avatar/avatar.h"
-#include "content/maps/maps.h"
 #include "content/nature/environment.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud/hud.h"
@@ -52,14 +51,6 @@ void BuildZoneScene(SceneBuild& scene, const ZoneMap& map) {
         AddLootManager(next.Add("ItemLootManager"));
         AddSurvivor(next.Add("PlayerRespawn"), *root);
     });
-}
-
-void BuildExpeditionScene(SceneBuild& scene) {
-    BuildZoneScene(scene, HolyValley());
-}
-
-void BuildHordeScene(SceneBuild& scene) {
-    BuildZoneScene(scene, AbandonedFactory());
 }
 
 } // namespace kelmar::content
