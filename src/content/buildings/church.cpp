@@ -16,7 +16,8 @@ void AddCross(Site& site, Vec3 foot, float height, Color color, Detail detail) {
 }
 
 void AddOnionDome(Site& site, Vec3 foot, float radius) {
-    const Shape dome = Lathe({{0.78f, 0}, {1, 0.35f}, {1.03f, 0.7f}, {0.82f, 1.1f}, {0.42f, 1.45f}, {0.14f, 1.85f}, {0.03f, 2.5f}}, 12);
+    const Shape dome = Lathe(
+        {{0.78f, 0}, {1, 0.35f}, {1.03f, 0.7f}, {0.82f, 1.1f}, {0.42f, 1.45f}, {0.14f, 1.85f}, {0.03f, 2.5f}}, 12);
     site.Draw(dome.Scaled(radius).At(foot), VERDIGRIS);
     AddCross(site, foot + UP * (radius * 2.4f), radius, palette::BRASS, Detail::Shell);
 }
@@ -34,18 +35,25 @@ void AddSteeple(Site& site, const Look& look, const Storey& porch) {
         site.Collide({-half, porch.Top(), -half}, {half, TOP, half}, look.wall);
         for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f})
             site.Within({}, heading, [&] {
-                site.Draw(Quilt({Vec3{-half, porch.Top(), half}, {half, porch.Top(), half}, {half, TOP, half}, {-half, TOP, half}}, FORWARD, 2),
+                site.Draw(Quilt({Vec3{-half, porch.Top(), half},
+                                 {half, porch.Top(), half},
+                                 {half, TOP, half},
+                                 {-half, TOP, half}},
+                                FORWARD, 2),
                           look.wall);
                 site.Draw(BoxBetween({half - 0.5f, 0, half - 0.5f}, {half + 0.12f, TOP, half + 0.12f}), DRESSED_STONE);
                 for (const float x : {-0.95f, 0.95f})
                     site.Draw(ArchedPatch(1.2f, BELFRY + 1, TOP - 1).At(x, 0, half), palette::RUBBER);
                 site.Draw(Rod({0, 10.8f, half}, {0, 10.8f, half + 0.08f}, 1.15f, 14), palette::NAVY);
-                site.Draw(Torus(1.15f, 0.07f, 14, 3).Turned(90, 0, 0).At(0, 10.8f, half + 0.08f), palette::BRASS, Detail::Trim);
+                site.Draw(Torus(1.15f, 0.07f, 14, 3).Turned(90, 0, 0).At(0, 10.8f, half + 0.08f), palette::BRASS,
+                          Detail::Trim);
                 for (const Vec2& hand : {Vec2{0.55f, -0.25f}, Vec2{-0.35f, 0.85f}})
-                    site.Draw(Beam({0, 10.8f, half + 0.12f}, {hand.x, 10.8f + hand.y, half + 0.12f}, {0.04f, 0.1f}), palette::BRASS, Detail::Trim);
+                    site.Draw(Beam({0, 10.8f, half + 0.12f}, {hand.x, 10.8f + hand.y, half + 0.12f}, {0.04f, 0.1f}),
+                              palette::BRASS, Detail::Trim);
             });
         site.Draw(ArchedPatch(1, 5.6f, 8.2f).At(0, 0, half), palette::NAVY);
-        for (const float y : {porch.Top(), BELFRY, TOP}) site.Draw(Box({2 * half + 0.6f, 0.35f, 2 * half + 0.6f}).At(0, y, 0), look.trim);
+        for (const float y : {porch.Top(), BELFRY, TOP})
+            site.Draw(Box({2 * half + 0.6f, 0.35f, 2 * half + 0.6f}).At(0, y, 0), look.trim);
         site.Draw(Lathe({{half * 1.55f, 0}, {2, 1.4f}}, 4).At(0, TOP + 0.15f, 0), VERDIGRIS);
         site.Draw(Cylinder(1.85f, 2.4f, 8).At(0, TOP + 0.5f, 0), look.wall);
         AddOnionDome(site, UP * (TOP + 2.8f), 2.6f);
@@ -56,8 +64,10 @@ void FitOutNave(Site& site, const Storey& nave) {
     const float east = nave.plan.min.y + WALL_THICKNESS;
     for (const float z : Spread(-4.0f, 3.2f, 4))
         for (const float x : {-3.9f, -2.1f, 2.1f, 3.9f})
-            if (site.random.Chance(0.9f)) PutIndoors(site, Prop::Bench, {x, FLOOR, z}, 180 + site.random.Range(-5.0f, 5.0f));
-    site.Draw(Quilt({{-0.7f, east + 3}, {0.7f, nave.plan.max.y - 0.5f}}, FLOOR + 0.012f, UP, 1.5f), palette::FADED_RED, Detail::Inside);
+            if (site.random.Chance(0.9f))
+                PutIndoors(site, Prop::Bench, {x, FLOOR, z}, 180 + site.random.Range(-5.0f, 5.0f));
+    site.Draw(Quilt({{-0.7f, east + 3}, {0.7f, nave.plan.max.y - 0.5f}}, FLOOR + 0.012f, UP, 1.5f), palette::FADED_RED,
+              Detail::Inside);
     site.Block({-4, 0, east}, {4, FLOOR + 0.18f, east + 3.2f}, DRESSED_STONE, Detail::Inside);
     site.Block({-1.1f, 0, east + 1}, {1.1f, 1.3f, east + 1.9f}, palette::LINEN, Detail::Inside);
     site.Draw(Box({0.6f, 0.9f, 0.96f}).At(0, 0.87f, east + 1.45f), palette::FADED_RED, Detail::Inside);
@@ -99,7 +109,9 @@ void BuildChurch(Site& site) {
     AddOnionDome(site, {0, ridge + 1.4f, -7}, 1.25f);
     for (const float z : Spread(-11.6f, 6.6f, 4))
         for (const float side : {-1.0f, 1.0f})
-            site.Solid(ExtrudeFront({{side * 6, -0.3f}, {side * 7, -0.3f}, {side * 7, 3}, {side * 6, 5.4f}}, 0.7f).At(0, 0, z), DRESSED_STONE);
+            site.Solid(
+                ExtrudeFront({{side * 6, -0.3f}, {side * 7, -0.3f}, {side * 7, 3}, {side * 6, 5.4f}}, 0.7f).At(0, 0, z),
+                DRESSED_STONE);
     AddPorch(site, look, {{-1.6f, porch.plan.max.y}, {1.6f, porch.plan.max.y + 1.8f}}, 3.3f);
     site.Within({-4.4f, 0, nave.plan.max.y}, 0, [&] { AddGraffiti(site, "PRAY\nFOR US", {0, 2.4f, 0}, 0.7f); });
     FitOutNave(site, nave);
@@ -115,7 +127,8 @@ void BuildChurch(Site& site) {
 void BuildGraveyard(Site& site) {
     const Rect plan = Centered(site.size);
     site.Enclose(Fence::StoneWall, {{-1.5f, plan.max.y}, {plan.min.x, plan.max.y}, {plan.min.x, 2}});
-    site.Enclose(Fence::StoneWall, {{1.5f, plan.max.y}, plan.max, {plan.max.x, plan.min.y}, plan.min, {plan.min.x, -2}});
+    site.Enclose(Fence::StoneWall,
+                 {{1.5f, plan.max.y}, plan.max, {plan.max.x, plan.min.y}, plan.min, {plan.min.x, -2}});
     for (const float z : Spread(plan.min.y + 3, plan.max.y - 4, 5))
         for (const float x : {-9.0f, -6.0f, -3.0f, 3.0f, 6.0f, 9.0f}) {
             if (site.random.Chance(0.18f)) continue;
@@ -123,7 +136,8 @@ void BuildGraveyard(Site& site) {
             const bool isFresh = z > 4;
             site.Put(isFresh ? Prop::GraveCross : Prop::Gravestone, {x, z}, site.random.Range(-10.0f, 10.0f));
             if (isFresh)
-                site.Draw(Rock({0.55f, 0.3f, 1.1f}, site.random.Next(), 0).At(site.Ground({x, z + 1.2f})), palette::SOIL, Detail::Trim);
+                site.Draw(Rock({0.55f, 0.3f, 1.1f}, site.random.Next(), 0).At(site.Ground({x, z + 1.2f})),
+                          palette::SOIL, Detail::Trim);
         }
     site.Plant(Tree::DeadTree, {0, -11}, 1.2f);
     site.Plant(Tree::Spruce, plan.min - 2.0f);
@@ -135,9 +149,11 @@ void BuildSquare(Site& site) {
     const Finish cobbles{Pattern::Stone, palette::ROCK.Shaded(1.08f)};
     site.Collide(Raised(plan.min, -0.5f), Raised(plan.max, 0.04f), cobbles);
     site.Draw(Quilt(plan, 0.04f, UP, 2.5f), cobbles);
-    for (const Vec2& step : {Vec2{2.8f, 0.22f}, Vec2{2.1f, 0.44f}}) site.Solid(Cylinder(step.x, step.y, 8), {Pattern::Plaster, palette::CONCRETE});
+    for (const Vec2& step : {Vec2{2.8f, 0.22f}, Vec2{2.1f, 0.44f}})
+        site.Solid(Cylinder(step.x, step.y, 8), {Pattern::Plaster, palette::CONCRETE});
     site.Block({-0.8f, 0, -0.8f}, {0.8f, 1.9f, 0.8f}, DRESSED_STONE);
-    site.Draw(Lathe({{0.9f, 1.9f}, {0.9f, 2.1f}, {0.7f, 2.1f}, {0.4f, 6}, {0, 6.6f}}, 4), {Pattern::Plaster, palette::CONCRETE.Shaded(1.15f)});
+    site.Draw(Lathe({{0.9f, 1.9f}, {0.9f, 2.1f}, {0.7f, 2.1f}, {0.4f, 6}, {0, 6.6f}}, 4),
+              {Pattern::Plaster, palette::CONCRETE.Shaded(1.15f)});
     site.Draw(Patch(Centered({0.9f, 0.6f}, {0, 1.25f}), 0.83f), palette::BRASS.Shaded(0.8f), Detail::Trim);
     for (const Vec2& corner : CornersOf(Grown(plan, -1.5f))) site.Put(Prop::LampPost, corner, HeadingOf(-corner));
     for (const float side : {-1.0f, 1.0f}) {

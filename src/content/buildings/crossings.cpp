@@ -17,7 +17,8 @@ void BuildStoneBridge(Site& site) {
     Outline side{{half.y, DECK - 0.05f}, {-half.y, DECK - 0.05f}, {-half.y, FOOTING}};
     for (const float z : {-6.6f, 0.0f, 6.6f}) {
         side.emplace_back(z - ARCH, FOOTING);
-        for (const Vec2& point : Arc({}, 1, 180, 0, 8)) side.emplace_back(z + point.x * ARCH, SPRING + point.y * (CROWN - SPRING));
+        for (const Vec2& point : Arc({}, 1, 180, 0, 8))
+            side.emplace_back(z + point.x * ARCH, SPRING + point.y * (CROWN - SPRING));
         side.emplace_back(z + ARCH, FOOTING);
     }
     side.emplace_back(half.y, FOOTING);
@@ -33,7 +34,8 @@ void BuildStoneBridge(Site& site) {
             site.Draw(Cone(0.72f, 0.35f, 4).At(x, 1.3f, z), palette::CONCRETE.Shaded(1.1f));
         }
         for (const float z : {-3.3f, 3.3f})
-            site.Draw(Lathe({{0.85f, FOOTING}, {0.85f, -1.4f}, {0, -0.7f}}, 4).Turned(0, 45, 0).At(x * 1.08f, 0, z), MASONRY.Shaded(0.85f));
+            site.Draw(Lathe({{0.85f, FOOTING}, {0.85f, -1.4f}, {0, -0.7f}}, 4).Turned(0, 45, 0).At(x * 1.08f, 0, z),
+                      MASONRY.Shaded(0.85f));
     }
     site.Put(Prop::LampPost, {half.x - 0.25f, 1.3f, -3.3f}, 270);
     site.Put(Prop::LampPost, {0.25f - half.x, 1.3f, 3.3f}, 90);
@@ -42,7 +44,8 @@ void BuildStoneBridge(Site& site) {
 }
 
 void AddPiles(Site& site, float halfWidth, float z, float top) {
-    for (const float x : {-halfWidth, halfWidth}) site.Solid(Rod({x, FOOTING, z}, {x, top, z}, 0.16f, 6), Timber(palette::BARK));
+    for (const float x : {-halfWidth, halfWidth})
+        site.Solid(Rod({x, FOOTING, z}, {x, top, z}, 0.16f, 6), Timber(palette::BARK));
 }
 
 void BuildTimberBridge(Site& site) {
@@ -75,13 +78,16 @@ void BuildJetty(Site& site) {
     site.PutLoot(Prop::WoodCrate, {0.2f, LOW, -4.2f}, 10, LootKind::Hunter);
     site.Within({2.5f, WATER, -2.5f}, 12, [&] {
         const auto rib = [](float z, float beam, float keel) {
-            return std::vector<Vec3>{{-beam, 0.45f, z}, {-beam * 0.7f, keel, z}, {beam * 0.7f, keel, z}, {beam, 0.45f, z}};
+            return std::vector<Vec3>{
+                {-beam, 0.45f, z}, {-beam * 0.7f, keel, z}, {beam * 0.7f, keel, z}, {beam, 0.45f, z}};
         };
-        const Shape hull = Bridge({rib(-1.9f, 0.05f, 0.25f), rib(-1, 0.58f, 0.03f), rib(0.6f, 0.72f, 0.03f), rib(1.8f, 0.55f, 0.05f)})
-                               .Without([](Vec3, Vec3 normal) { return normal.y > 0.9f; });
+        const Shape hull =
+            Bridge({rib(-1.9f, 0.05f, 0.25f), rib(-1, 0.58f, 0.03f), rib(0.6f, 0.72f, 0.03f), rib(1.8f, 0.55f, 0.05f)})
+                .Without([](Vec3, Vec3 normal) { return normal.y > 0.9f; });
         site.Draw(hull, palette::FADED_BLUE);
         site.Draw(hull.Inverted(), palette::PALE_WOOD.Shaded(0.8f));
-        for (const float z : {-0.6f, 0.7f}) site.Draw(Box({1.2f, 0.04f, 0.28f}).At(0, 0.34f, z), palette::WOOD, Detail::Trim);
+        for (const float z : {-0.6f, 0.7f})
+            site.Draw(Box({1.2f, 0.04f, 0.28f}).At(0, 0.34f, z), palette::WOOD, Detail::Trim);
     });
 }
 
@@ -90,14 +96,22 @@ void BuildPortal(Site& site) {
     constexpr float RADIUS = 4.6f, SPRING = 2, HEIGHT = 10, HALF = 13;
     const Finish cast{Pattern::Slabs, palette::CONCRETE};
     const Outline mouth = Joined({{{-RADIUS, FOOTING}}, Arc({0, SPRING}, RADIUS, 180, 0, 10), {{RADIUS, FOOTING}}});
-    site.Solid(ExtrudeFront(Joined({mouth, {{HALF, FOOTING}, {HALF, HEIGHT - 3}, {8, HEIGHT}, {-8, HEIGHT}, {-HALF, HEIGHT - 3}, {-HALF, FOOTING}}}), 20)
+    site.Solid(ExtrudeFront(Joined({mouth,
+                                    {{HALF, FOOTING},
+                                     {HALF, HEIGHT - 3},
+                                     {8, HEIGHT},
+                                     {-8, HEIGHT},
+                                     {-HALF, HEIGHT - 3},
+                                     {-HALF, FOOTING}}}),
+                            20)
                    .At(0, 0, -8),
                cast);
     site.Draw(Box({17, 0.6f, 1.4f}).At(0, HEIGHT, 1.7f), cast.Shaded(0.85f));
     site.Draw(ExtrudeFront(mouth, 0.2f).At(0, 0, -0.5f), palette::SOOT);
     for (const float x : Spread(-4.2f, 4.2f, 14))
         site.Draw(Rod({x, FOOTING, 1.2f}, {x, SPRING + RADIUS, 1.2f}, 0.06f, 4), palette::RUST, Detail::Trim);
-    for (const float y : {0.5f, 2.5f, 4.5f}) site.Draw(Box({2 * RADIUS, 0.16f, 0.1f}).At(0, y, 1.25f), palette::RUST, Detail::Trim);
+    for (const float y : {0.5f, 2.5f, 4.5f})
+        site.Draw(Box({2 * RADIUS, 0.16f, 0.1f}).At(0, y, 1.25f), palette::RUST, Detail::Trim);
     site.Collide({-RADIUS, FOOTING, 0}, {RADIUS, HEIGHT, 1.3f}, Steel(palette::RUST));
     AddSign(site, {"ZONE  LIMIT", {6, 1.1f}, palette::MUSTARD, palette::SOOT}, {0, 8.2f, 2});
 }

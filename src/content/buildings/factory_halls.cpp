@@ -14,7 +14,8 @@ constexpr Finish MACHINE_GREEN = Steel(palette::FADED_GREEN);
 Look WorksLook(const Finish& wall) {
     return {.wall = wall,
             .plinth = {Pattern::Slabs, palette::CONCRETE.Shaded(0.9f)},
-            .inside = wall.pattern == Pattern::Sheet ? wall : Finish{wall.pattern, Lerp(wall.color, palette::PLASTER, 0.55f)},
+            .inside =
+                wall.pattern == Pattern::Sheet ? wall : Finish{wall.pattern, Lerp(wall.color, palette::PLASTER, 0.55f)},
             .floor = {Pattern::Slabs, palette::CONCRETE.Shaded(0.9f)},
             .roof = {Pattern::Sheet, palette::SLATE.Shaded(1.3f)},
             .trim = palette::CONCRETE.Shaded(1.1f),
@@ -28,8 +29,10 @@ void AddPiers(Site& site, const Look& look, const Storey& storey) {
         site.Within({}, heading, [&] {
             const float z = storey.plan.max.y;
             for (size_t i = 1; i + 1 < xs.size(); ++i) {
-                site.Block({xs[i] - 0.32f, 0, z - 0.1f}, {xs[i] + 0.32f, storey.Top() - 0.1f, z + 0.3f}, look.wall.Shaded(0.85f));
-                site.Block({xs[i] - 0.18f, 0, z - 0.6f}, {xs[i] + 0.18f, storey.Top(), z - 0.2f}, GIRDER, Detail::Inside);
+                site.Block({xs[i] - 0.32f, 0, z - 0.1f}, {xs[i] + 0.32f, storey.Top() - 0.1f, z + 0.3f},
+                           look.wall.Shaded(0.85f));
+                site.Block({xs[i] - 0.18f, 0, z - 0.6f}, {xs[i] + 0.18f, storey.Top(), z - 0.2f}, GIRDER,
+                           Detail::Inside);
             }
         });
 }
@@ -54,7 +57,8 @@ void AddPress(Site& site, Vec2 point) {
     site.Within(Raised(point, FLOOR), 0, [&] {
         const Finish body = Steel(palette::FADED_BLUE);
         site.Block({-1.6f, 0, -1.1f}, {1.6f, 0.9f, 1.1f}, GIRDER, Detail::Inside);
-        for (const float x : {-1.25f, 1.25f}) site.Block({x - 0.3f, 0.9f, -0.7f}, {x + 0.3f, 3.6f, 0.7f}, body, Detail::Inside);
+        for (const float x : {-1.25f, 1.25f})
+            site.Block({x - 0.3f, 0.9f, -0.7f}, {x + 0.3f, 3.6f, 0.7f}, body, Detail::Inside);
         site.Solid(BoxBetween({-1.7f, 3.4f, -0.95f}, {1.7f, 4.9f, 0.95f}, 0.15f), body, Detail::Inside);
         site.Draw(BoxBetween({-0.9f, 1.9f, -0.6f}, {0.9f, 2.4f, 0.6f}), GIRDER, Detail::Inside);
         site.Draw(Cylinder(0.25f, 1.1f, 8).At(0, 2.4f, 0), palette::CHROME, Detail::Inside);
@@ -67,8 +71,8 @@ void AddPress(Site& site, Vec2 point) {
 void AddTravellingCrane(Site& site, const Storey& hall, float x) {
     const float y = hall.Top() - 1.6f, reach = hall.plan.max.y - 0.7f;
     for (const float z : {-reach, reach})
-        site.Draw(Beam({hall.plan.min.x + 0.3f, y - 0.6f, z}, {hall.plan.max.x - 0.3f, y - 0.6f, z}, {0.3f, 0.4f}), GIRDER,
-                  Detail::Inside);
+        site.Draw(Beam({hall.plan.min.x + 0.3f, y - 0.6f, z}, {hall.plan.max.x - 0.3f, y - 0.6f, z}, {0.3f, 0.4f}),
+                  GIRDER, Detail::Inside);
     for (const float side : {-0.7f, 0.7f})
         site.Draw(Beam({x + side, y, -reach}, {x + side, y, reach}, {0.4f, 0.8f}), SAFETY_YELLOW, Detail::Inside);
     site.Draw(Box({2, 0.9f, 1.6f}, 0.1f).At(x, y - 0.3f, 2), GIRDER, Detail::Inside);
@@ -80,7 +84,8 @@ void AddTravellingCrane(Site& site, const Storey& hall, float x) {
 void AddGallery(Site& site, const Storey& hall, float halfLength) {
     constexpr float HEIGHT = 3.6f, DEPTH = 3.6f, RUN = 5.6f;
     const float back = hall.plan.min.y + 0.65f, front = back + DEPTH, middle = back + 1.1f;
-    AddPlatform(site, {{-halfLength, back}, {halfLength, front}}, HEIGHT, {Pattern::Sheet, palette::IRON}, GIRDER, Detail::Inside);
+    AddPlatform(site, {{-halfLength, back}, {halfLength, front}}, HEIGHT, {Pattern::Sheet, palette::IRON}, GIRDER,
+                Detail::Inside);
     AddRailing(site,
                {{-halfLength, HEIGHT, middle + 1},
                 {-halfLength, HEIGHT, front},
@@ -88,8 +93,8 @@ void AddGallery(Site& site, const Storey& hall, float halfLength) {
                 {halfLength, HEIGHT, middle + 1}},
                SAFETY_YELLOW, Detail::Inside);
     for (const float side : {-1.0f, 1.0f})
-        AddStairs(site, {{side * (halfLength + RUN), FLOOR, middle}, {side * halfLength, HEIGHT, middle}, 1.8f}, SAFETY_YELLOW,
-                  Detail::Inside);
+        AddStairs(site, {{side * (halfLength + RUN), FLOOR, middle}, {side * halfLength, HEIGHT, middle}, 1.8f},
+                  SAFETY_YELLOW, Detail::Inside);
     PutIndoors(site, Prop::ToolChest, {1, HEIGHT, back + 0.5f});
     PutIndoors(site, Prop::CardboardBoxes, {-3, HEIGHT, back + 0.7f});
 }
@@ -101,8 +106,9 @@ void AddFloorMarks(Site& site, const Storey& hall) {
                   palette::MUSTARD.Shaded(0.9f), Detail::Inside);
     AddLitter(site, floor, FLOOR, 60);
     for (const Color& color : {OIL_STAIN, PUDDLE, OIL_STAIN, BLOOD_STAIN, PUDDLE})
-        site.Spill({site.random.Range(floor.min.x, floor.max.x), FLOOR + 0.02f, site.random.Range(floor.min.y, floor.max.y)},
-                   site.random.Range(1.5f, 3.5f), color);
+        site.Spill(
+            {site.random.Range(floor.min.x, floor.max.x), FLOOR + 0.02f, site.random.Range(floor.min.y, floor.max.y)},
+            site.random.Range(1.5f, 3.5f), color);
 }
 
 void BuildMachineHall(Site& site) {
@@ -112,13 +118,15 @@ void BuildMachineHall(Site& site) {
     AddPiers(site, look, hall);
     const float ridge = AddRoof(site, look, hall, {.pitch = 17, .overhang = 0.7f});
     const Storey lantern{.plan = Centered({site.size.x - 12, 5}), .floor = ridge - 1, .height = 2.4f};
-    site.Draw(BoxBetween(Raised(lantern.plan.min, ridge - 0.8f), Raised(lantern.plan.max, lantern.Top())), look.roof.Shaded(0.8f));
+    site.Draw(BoxBetween(Raised(lantern.plan.min, ridge - 0.8f), Raised(lantern.plan.max, lantern.Top())),
+              look.roof.Shaded(0.8f));
     for (const float x : Spread(-18.0f, 18.0f, 9))
         site.Draw(Box({3, 1, 5.1f}).At(x, ridge + 0.5f, 0), palette::GLASS.Shaded(0.6f));
     look.gable = look.roof;
     AddRoof(site, look, lantern, {.pitch = 17});
     AddSign(site, {"KELMAR  WORKS  No. 3", {17, 2}, palette::NAVY}, {0, 3.1f, hall.plan.max.y + 0.3f});
-    for (const float x : {-18.0f, 18.0f}) AddHazardStripes(site, Centered({5, 0.4f}, {x, 5.35f}), hall.plan.max.y + 0.04f);
+    for (const float x : {-18.0f, 18.0f})
+        AddHazardStripes(site, Centered({5, 0.4f}, {x, 5.35f}), hall.plan.max.y + 0.04f);
 
     AddGallery(site, hall, 15);
     AddTravellingCrane(site, hall, -6);
@@ -155,7 +163,8 @@ void BuildWarehouse(Site& site) {
     const float z = hall.plan.max.y;
     site.Block({-6, 0, z}, {6, DOCK, z + 4}, look.floor);
     AddHazardStripes(site, {{-6, DOCK - 0.3f}, {6, DOCK - 0.02f}}, z + 4.03f);
-    for (const float side : {-1.0f, 1.0f}) AddRamp(site, {{side * 11.5f, 0, z + 2}, {side * 6, DOCK, z + 2}, 4}, look.floor);
+    for (const float side : {-1.0f, 1.0f})
+        AddRamp(site, {{side * 11.5f, 0, z + 2}, {side * 6, DOCK, z + 2}, 4}, look.floor);
     site.Put(Prop::LoadedPallet, {3, DOCK, z + 0.9f});
     site.Put(Prop::Drum, {-2, DOCK, z + 0.6f});
 }
@@ -164,10 +173,12 @@ void AddBoiler(Site& site, float x) {
     const Finish shell = Steel(palette::RUST.Shaded(0.9f));
     site.Block({x - 1.7f, 0, -6}, {x + 1.7f, 1.2f, 0.5f}, {Pattern::Brick, palette::BRICK}, Detail::Inside);
     site.Solid(Rod({x, 2.5f, -6}, {x, 2.5f, 0.8f}, 1.7f, 14), shell, Detail::Inside);
-    for (const float z : {-5.0f, -2.5f, 0.3f}) site.Draw(Rod({x, 2.5f, z}, {x, 2.5f, z + 0.2f}, 1.76f, 14), GIRDER, Detail::Inside);
+    for (const float z : {-5.0f, -2.5f, 0.3f})
+        site.Draw(Rod({x, 2.5f, z}, {x, 2.5f, z + 0.2f}, 1.76f, 14), GIRDER, Detail::Inside);
     site.Draw(Rod({x, 2.1f, 0.8f}, {x, 2.1f, 0.95f}, 0.65f), palette::CHARCOAL, Detail::Inside);
     site.Draw(Rod({x + 0.7f, 3.3f, 0.8f}, {x + 0.7f, 3.3f, 0.9f}, 0.2f), palette::LINEN, Detail::Inside);
-    site.Draw(Tube({{x, 4, -3}, {x, 6.6f, -3}, {x, 7.4f, -3.8f}, {x, 7.4f, -8}}, 0.55f, 8), Steel(palette::STEEL), Detail::Inside);
+    site.Draw(Tube({{x, 4, -3}, {x, 6.6f, -3}, {x, 7.4f, -3.8f}, {x, 7.4f, -8}}, 0.55f, 8), Steel(palette::STEEL),
+              Detail::Inside);
 }
 
 void BuildBoilerHouse(Site& site) {
@@ -182,7 +193,8 @@ void BuildBoilerHouse(Site& site) {
     PutIndoors(site, Prop::Locker, {-7.5f, FLOOR, 7.3f}, 180);
     AddGraffiti(site, "THEY HEAR\nEVERYTHING", {-7.2f, 2.6f, hall.plan.max.y + 0.32f}, 0.8f);
     for (const float x : {-9.0f, 9.0f})
-        site.Draw(Beam({x * 0.6f, 7.4f, -8}, {x * 1.1f, 7.4f, -21.5f}, {1.7f, 1.7f}), Steel(palette::STEEL.Shaded(0.85f)));
+        site.Draw(Beam({x * 0.6f, 7.4f, -8}, {x * 1.1f, 7.4f, -21.5f}, {1.7f, 1.7f}),
+                  Steel(palette::STEEL.Shaded(0.85f)));
 }
 
 void BuildWorksOffice(Site& site) {
@@ -190,13 +202,14 @@ void BuildWorksOffice(Site& site) {
     look.inside = {Pattern::Plaster, Lerp(palette::FADED_GREEN, palette::LINEN, 0.55f)};
     look.floor = {Pattern::Chequer, palette::KHAKI};
     const Rect plan = Centered(site.size);
-    const Storey lower{plan, "WWDWW", "wwoww", "w.w", "wow", FLOOR, 3.2f, Above::Storey, Rect{{-2, -2.5f}, {-0.4f, 2.3f}}};
+    const Storey lower{
+        plan, "WWDWW", "wwoww", "w.w", "wow", FLOOR, 3.2f, Above::Storey, Rect{{-2, -2.5f}, {-0.4f, 2.3f}}};
     const Storey upper{plan, "WWWWW", "wwwww", "www", "www", lower.Top(), 3.2f};
     AddStorey(site, look, lower);
     AddStorey(site, look, upper);
     AddStairs(site, {{-1.2f, FLOOR, 2.3f}, {-1.2f, upper.floor, -2.5f}, 1.5f}, Timber(palette::WOOD), Detail::Inside);
-    AddRailing(site, {{-0.4f, upper.floor, -2.5f}, {-0.4f, upper.floor, 2.3f}, {-2, upper.floor, 2.3f}}, Timber(palette::WOOD),
-               Detail::Inside);
+    AddRailing(site, {{-0.4f, upper.floor, -2.5f}, {-0.4f, upper.floor, 2.3f}, {-2, upper.floor, 2.3f}},
+               Timber(palette::WOOD), Detail::Inside);
     for (const Storey& storey : {lower, upper}) {
         AddPartition(site, look, storey, {-2.1f, -6}, {-2.1f, 6}, "o...o");
         AddPartition(site, look, storey, {2.1f, -6}, {2.1f, 6}, ".o.");

@@ -16,25 +16,30 @@ void AddWallRun(Site& site, float from, float to) {
     site.Collide({from, -1, -0.2f}, {to, HEIGHT, 0.2f}, CAST);
     for (size_t i = 1; i < posts.size(); ++i) {
         const float left = posts[i - 1], right = posts[i];
-        site.Draw(Quilt({Vec3{left, -0.2f, -0.2f}, {right, -0.2f, -0.2f}, {right, HEIGHT, -0.2f}, {left, HEIGHT, -0.2f}}, -FORWARD, 2.5f),
-                  CAST.Shaded(site.random.Range(0.9f, 1.08f)));
+        site.Draw(
+            Quilt({Vec3{left, -0.2f, -0.2f}, {right, -0.2f, -0.2f}, {right, HEIGHT, -0.2f}, {left, HEIGHT, -0.2f}},
+                  -FORWARD, 2.5f),
+            CAST.Shaded(site.random.Range(0.9f, 1.08f)));
         site.Draw(BoxBetween({right - 0.3f, 0, -0.4f}, {right + 0.3f, HEIGHT + 0.3f, 0.4f}), CAST.Shaded(0.85f));
         site.Draw(Beam({right, HEIGHT, 0}, {right, HEIGHT + 1.2f, -0.5f}, {0.06f, 0.06f}), palette::GUNMETAL);
         if (site.random.Chance(0.55f))
-            site.Plant(site.random.Chance(0.85f) ? Tree::Bush : Tree::Birch, {site.random.Range(left, right), site.random.Range(-3.0f, -1.3f)});
+            site.Plant(site.random.Chance(0.85f) ? Tree::Bush : Tree::Birch,
+                       {site.random.Range(left, right), site.random.Range(-3.0f, -1.3f)});
     }
     site.Draw(Patch({{from, -0.2f}, {to, HEIGHT}}, 0.2f), CAST);
     site.Draw(BoxBetween({from, HEIGHT, -0.28f}, {to, HEIGHT + 0.14f, 0.28f}), palette::CONCRETE.Shaded(0.8f));
     for (const float share : {0.5f, 0.75f, 1.0f})
-        site.Draw(Rod({from, HEIGHT + 1.2f * share, -0.5f * share}, {to, HEIGHT + 1.2f * share, -0.5f * share}, 0.015f, 3),
-                  palette::GUNMETAL);
+        site.Draw(
+            Rod({from, HEIGHT + 1.2f * share, -0.5f * share}, {to, HEIGHT + 1.2f * share, -0.5f * share}, 0.015f, 3),
+            palette::GUNMETAL);
 }
 
 void AddShutGate(Site& site, float halfWidth) {
     const Finish leaf{Pattern::Sheet, palette::FADED_GREEN};
     for (const float side : {-1.0f, 1.0f}) {
         site.Block({side * 0.03f, 0, -0.1f}, {side * halfWidth, 3.9f, 0.1f}, leaf);
-        site.Block({side * halfWidth - 0.6f, 0, -0.6f}, {side * halfWidth + 0.6f, 7, 0.6f}, {Pattern::Brick, palette::BRICK});
+        site.Block({side * halfWidth - 0.6f, 0, -0.6f}, {side * halfWidth + 0.6f, 7, 0.6f},
+                   {Pattern::Brick, palette::BRICK});
     }
     site.Draw(BoxBetween({-halfWidth, 5.6f, -0.2f}, {halfWidth, 6.8f, 0.2f}), Steel(palette::GUNMETAL));
     site.Within({}, 180, [&] {
@@ -86,11 +91,13 @@ void AddGantry(Site& site, float z) {
     constexpr float SPAN = 13, HEIGHT = 13;
     const Finish paint = Steel(palette::MUSTARD);
     for (const float x : {-SPAN, SPAN}) {
-        for (const float spread : {-3.0f, 3.0f}) site.Solid(Beam({x, 0.6f, z + spread}, {x, HEIGHT, z + spread * 0.3f}, {0.6f, 0.6f}), paint);
+        for (const float spread : {-3.0f, 3.0f})
+            site.Solid(Beam({x, 0.6f, z + spread}, {x, HEIGHT, z + spread * 0.3f}, {0.6f, 0.6f}), paint);
         site.Block({x - 0.45f, 0, z - 3.8f}, {x + 0.45f, 0.9f, z + 3.8f}, Steel(palette::GUNMETAL));
         site.Draw(Box({0.35f, 0.35f, 4}).At(x, HEIGHT / 2, z), paint);
     }
-    for (const float side : {-0.9f, 0.9f}) site.Draw(Box({2 * SPAN + 6, 1.3f, 0.5f}).At(0, HEIGHT + 0.4f, z + side), paint);
+    for (const float side : {-0.9f, 0.9f})
+        site.Draw(Box({2 * SPAN + 6, 1.3f, 0.5f}).At(0, HEIGHT + 0.4f, z + side), paint);
     site.Draw(Box({2.2f, 2.2f, 2.2f}, 0.15f).At(-9, HEIGHT - 1.3f, z), Steel(palette::LINEN));
     site.Draw(Box({2.26f, 0.8f, 1.7f}).At(-9, HEIGHT - 1.1f, z), palette::CHARCOAL);
     site.Draw(Box({3, 1, 2.6f}).At(2, HEIGHT + 1.2f, z), Steel(palette::GUNMETAL));
@@ -107,7 +114,8 @@ void BuildContainerYard(Site& site) {
         float x = -10.8f;
         for (const char stack : row) {
             for (int tier = 0; tier < stack - '0'; ++tier)
-                site.Put(Prop::ShippingContainer, {x, level * static_cast<float>(tier), z + site.random.Range(-0.5f, 0.5f)},
+                site.Put(Prop::ShippingContainer,
+                         {x, level * static_cast<float>(tier), z + site.random.Range(-0.5f, 0.5f)},
                          site.random.Range(-2.0f, 2.0f));
             x += 2.7f;
         }
@@ -116,7 +124,8 @@ void BuildContainerYard(Site& site) {
     AddGantry(site, 1);
     site.Put(Prop::Lorry, {-19, -12}, 8);
     site.Put(Prop::LampPost, {-17, 14}, 270);
-    site.Scatter({{-25, -26}, {-16, 26}}, {Prop::Pallet, Prop::Drum, Prop::Tyres, Prop::LoadedPallet, Prop::Drum, Prop::CableReel});
+    site.Scatter({{-25, -26}, {-16, 26}},
+                 {Prop::Pallet, Prop::Drum, Prop::Tyres, Prop::LoadedPallet, Prop::Drum, Prop::CableReel});
 }
 
 void BuildLastStand(Site& site) {
@@ -127,13 +136,16 @@ void BuildLastStand(Site& site) {
         site.Within({}, heading, [&] {
             AddRamp(site, {{0, 0, HALF + 5.5f}, {0, DECK, HALF}, 3}, CAST.Shaded(0.92f));
             for (const float z : {-2.3f, 0.0f, 2.3f}) site.Put(Prop::Sandbags, {HALF - 0.4f, DECK, z}, 90);
-            for (const float x : {-2.8f, 2.8f}) AddHazardStripes(site, Centered({2.3f, 0.3f}, {x, DECK - 0.2f}), HALF + 0.03f);
+            for (const float x : {-2.8f, 2.8f})
+                AddHazardStripes(site, Centered({2.3f, 0.3f}, {x, DECK - 0.2f}), HALF + 0.03f);
         });
     site.Put(Prop::Generator, {-2.2f, DECK, 2.6f}, 90);
     site.PutLoot(Prop::AmmoBox, {2.4f, DECK, -2.8f}, 15);
     // An outer ring with wide gaps, which the dead came through.
     for (const float heading : {40.0f, 52.0f, 128.0f, 140.0f, 220.0f, 232.0f, 308.0f, 320.0f, 90.0f, 270.0f})
-        site.Within({}, heading, [&] { site.Put(site.random.Chance(0.6f) ? Prop::Sandbags : Prop::Barrier, {0, 12.5f}); });
+        site.Within({}, heading, [&] {
+            site.Put(site.random.Chance(0.6f) ? Prop::Sandbags : Prop::Barrier, {0, 12.5f});
+        });
     site.Put(Prop::Jeep, {-9, -2}, 20);
     site.Put(Prop::ArmyLorry, {19, 9}, -25);
     site.Put(Prop::Tent, {-18, 10}, 115);
@@ -141,7 +153,8 @@ void BuildLastStand(Site& site) {
     site.Put(Prop::ShippingContainer, {19, -11}, 55);
     AddFlag(site, {7, 6}, palette::OLIVE);
     for (const float x : {6.5f, 7.4f, 8.3f}) site.Put(Prop::BodyBag, {x, -2}, site.random.Range(-8.0f, 8.0f));
-    for (int i = 0; i < 7; ++i) site.Spill(Normalized(site.random.InsideUnitCircle()) * site.random.Range(10.0f, 16.0f), 1.6f, BLOOD_STAIN);
+    for (int i = 0; i < 7; ++i)
+        site.Spill(Normalized(site.random.InsideUnitCircle()) * site.random.Range(10.0f, 16.0f), 1.6f, BLOOD_STAIN);
     for (const Vec2& corner : CornersOf(Centered({58, 42}))) {
         site.Put(Prop::LampPost, corner, HeadingOf(-corner));
         site.Scatter(Centered({5, 5}, corner), {Prop::Drum, Prop::TankTrap, Prop::TrafficCone});
@@ -151,7 +164,8 @@ void BuildLastStand(Site& site) {
 void BuildScrap(Site& site) {
     using enum Prop;
     const Rect area = Grown(Centered(site.size), -2);
-    site.Scatter(area, {Pipes, Wreck, ShippingContainer, CableReel, CrateStack, Pipes, Tyres, Tyres, Drum, Drum, Drum, Pallet, Pallet});
+    site.Scatter(area, {Pipes, Wreck, ShippingContainer, CableReel, CrateStack, Pipes, Tyres, Tyres, Drum, Drum, Drum,
+                        Pallet, Pallet});
     for (int i = 0; i < 4; ++i) {
         const auto anywhere = [&] { return area.min + area.Size() * Vec2{site.random.Value(), site.random.Value()}; };
         AddRubble(site, anywhere(), 1.6f, i % 2 == 0 ? palette::BRICK : palette::CONCRETE);

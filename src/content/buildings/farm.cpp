@@ -21,7 +21,8 @@ void AddGateLeaves(Site& site, const Look& look, float z) {
         const Rect leaf = Centered({1.7f, 4.2f}, {side * 2.75f, 2.3f});
         site.Draw(BoxBetween({leaf.min, z + 0.05f}, {leaf.max, z + 0.15f}), look.wall.Shaded(0.8f));
         for (const float slant : {-0.75f, 0.75f})
-            site.Draw(Beam({leaf.Center().x - slant, 0.3f, z + 0.17f}, {leaf.Center().x + slant, 4.3f, z + 0.17f}, {0.04f, 0.14f}),
+            site.Draw(Beam({leaf.Center().x - slant, 0.3f, z + 0.17f}, {leaf.Center().x + slant, 4.3f, z + 0.17f},
+                           {0.04f, 0.14f}),
                       look.trim, Detail::Trim);
     }
 }
@@ -51,7 +52,8 @@ void BuildBarn(Site& site) {
 }
 
 void BuildShed(Site& site) {
-    static constexpr Color PAINTS[]{palette::WEATHERED_WOOD, palette::FADED_GREEN, palette::RED_WOOD, palette::FADED_BLUE};
+    static constexpr Color PAINTS[]{palette::WEATHERED_WOOD, palette::FADED_GREEN, palette::RED_WOOD,
+                                    palette::FADED_BLUE};
     const Look look = BoardedLook(site.random.Pick(PAINTS));
     const Storey shed{Centered(site.size), "Dw", ".", "v", ".", FLOOR, 2.7f, Above::Roof};
     AddStorey(site, look, shed);
@@ -92,7 +94,8 @@ void AddScarecrow(Site& site, Vec2 point) {
         site.Draw(Box({1.7f, 0.17f, 0.17f}).At(0, 1.62f, 0), palette::DENIM, Detail::Trim);
         site.Draw(Box({0.66f, 0.95f, 0.3f}).Tapered({0.7f, 0.8f}).At(0, 1.25f, 0), palette::DENIM, Detail::Trim);
         site.Draw(Ellipsoid(Vec3{0.16f}, 6, 4).At(0, 1.92f, 0), palette::CANVAS, Detail::Trim);
-        site.Draw(Lathe({{0.34f, 0}, {0.15f, 0.05f}, {0.11f, 0.22f}}, 7).At(0, 2.02f, 0), palette::DRY_GRASS, Detail::Trim);
+        site.Draw(Lathe({{0.34f, 0}, {0.15f, 0.05f}, {0.11f, 0.22f}}, 7).At(0, 2.02f, 0), palette::DRY_GRASS,
+                  Detail::Trim);
     });
 }
 
@@ -165,7 +168,8 @@ void BuildSawmill(Site& site) {
     AddLogPile(site, {-7, 12}, 80);
     AddLogPile(site, {13, -1}, -10);
     site.PutLoot(Prop::Lorry, {7, 13}, 100);
-    site.Scatter({{-18, -14}, {18, -7}}, {Prop::Stump, Prop::Stump, Prop::Stump, Prop::Stump, Prop::WoodPile, Prop::Pallet});
+    site.Scatter({{-18, -14}, {18, -7}},
+                 {Prop::Stump, Prop::Stump, Prop::Stump, Prop::Stump, Prop::WoodPile, Prop::Pallet});
 }
 
 } // namespace

@@ -52,16 +52,16 @@ void AddBuildingMaterials(Resources& resources) {
     for (const auto& [pattern, name] : PICTURED)
         resources.Add<Material>(FOLDER + name, [made = pattern] {
             return Material{.color = Color{}.Shaded(1 / PATTERN_BRIGHTNESS),
-                            
+
                             .picture = MakeAsset(PaintPattern(made)),
                             .pictureRepeats = 1 / PATTERN_SIZE};
         });
     resources.Add<Material>(INDOORS, [] {
-        return Material{.color = {0.84f, 0.81f, 0.77f}, };
+        return Material{
+            .color = {0.84f, 0.81f, 0.77f},
+        };
     });
-    resources.Add<Material>(STAIN, [] {
-        return Material{ .blend = Blend::Alpha, .twoSided = true, .decal = true};
-    });
+    resources.Add<Material>(STAIN, [] { return Material{.blend = Blend::Alpha, .twoSided = true, .decal = true}; });
 }
 
 } // namespace kelmar::content::buildings

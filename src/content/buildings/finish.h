@@ -37,8 +37,12 @@ struct Finish {
     Color color;
 };
 
-constexpr Finish Timber(Color color) { return {Pattern::Timber, color}; }
-constexpr Finish Steel(Color color) { return {Pattern::Steel, color}; }
+constexpr Finish Timber(Color color) {
+    return {Pattern::Timber, color};
+}
+constexpr Finish Steel(Color color) {
+    return {Pattern::Steel, color};
+}
 
 /// A picture repeats after this many metres.
 inline constexpr float PATTERN_SIZE = 3;

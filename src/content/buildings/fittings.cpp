@@ -58,7 +58,9 @@ void AddFlag(Site& site, Vec2 point, Color cloth) {
         site.Solid(Limb({0, -0.3f, 0}, UP * HEIGHT, 0.08f, 0.04f, 5), Steel(palette::STEEL));
         const Shape flag = Quilt({Vec3{0, 0, 0}, {2.2f, 0, 0}, {2.2f, 1.3f, 0}, {0, 1.3f, 0}}, FORWARD, 0.4f)
                                .Painted(palette::LINEN, [](Vec3 at, Vec3) { return std::abs(at.y - 0.65f) < 0.2f; })
-                               .Warped([](Vec3 at) { return at + Vec3{0, -0.12f * at.x * at.x, 0.16f * std::sin(at.x * 4)}; });
+                               .Warped([](Vec3 at) {
+                                   return at + Vec3{0, -0.12f * at.x * at.x, 0.16f * std::sin(at.x * 4)};
+                               });
         site.Draw(flag.TwoSided().At(0, HEIGHT - 1.4f, 0), cloth);
     });
 }
@@ -66,11 +68,12 @@ void AddFlag(Site& site, Vec2 point, Color cloth) {
 void AddHearth(Site& site, Vec2 point) {
     site.Spill(point, 2, palette::SOOT.WithAlpha(0.8f));
     for (const Vec2& direction : Round(8))
-        site.Draw(Rock({0.19f, 0.14f, 0.19f}, site.random.Next(), 0).At(site.Ground(point + direction * 0.62f) + UP * 0.08f),
-                  palette::ROCK, Detail::Trim);
+        site.Draw(
+            Rock({0.19f, 0.14f, 0.19f}, site.random.Next(), 0).At(site.Ground(point + direction * 0.62f) + UP * 0.08f),
+            palette::ROCK, Detail::Trim);
     for (const Vec2& direction : Round(4))
-        site.Draw(Rod(site.Ground(point + direction * 0.45f), site.Ground(point) + UP * 0.3f, 0.06f, 5), palette::RUBBER,
-                  Detail::Trim);
+        site.Draw(Rod(site.Ground(point + direction * 0.45f), site.Ground(point) + UP * 0.3f, 0.06f, 5),
+                  palette::RUBBER, Detail::Trim);
     site.KeepClear(Raised(point - 1.0f, -2), Raised(point + 1.0f, 2));
 }
 

@@ -36,7 +36,8 @@ Look HomeLook(RandomGenerator& random) {
 void AddWashingLine(Site& site, Vec2 from, Vec2 to) {
     static constexpr Color CLOTHS[]{palette::LINEN, palette::FADED_BLUE, palette::LINEN, palette::FADED_RED};
     const Vec3 start = site.Ground(from) + UP * 2.0f, end = site.Ground(to) + UP * 2.0f;
-    for (const Vec3& top : {start, end}) site.Draw(Rod(top - UP * 2.2f, top + UP * 0.1f, 0.04f, 4), palette::WEATHERED_WOOD, Detail::Trim);
+    for (const Vec3& top : {start, end})
+        site.Draw(Rod(top - UP * 2.2f, top + UP * 0.1f, 0.04f, 4), palette::WEATHERED_WOOD, Detail::Trim);
     site.Draw(Rod(start, end, 0.012f, 3), palette::CANVAS, Detail::Trim);
     for (const float share : {0.15f, 0.4f, 0.68f}) {
         const Vec3 left = Lerp(start, end, share), right = Lerp(start, end, share + site.random.Range(0.1f, 0.2f));
@@ -50,7 +51,8 @@ void AddOuthouse(Site& site, Vec2 point) {
     site.Within(site.Ground(point), 0, [&] {
         site.Block({-0.65f, -0.4f, -0.65f}, {0.65f, 2.2f, 0.65f}, {Pattern::Planks, palette::WEATHERED_WOOD});
         site.Draw(Beam({0, 2.15f, -0.85f}, {0, 2.38f, 0.9f}, {1.6f, 0.16f}), {Pattern::Sheet, palette::IRON});
-        site.Draw(Patch({{-0.42f, 0.1f}, {0.42f, 1.95f}}, 0.68f), {Pattern::Planks, palette::FADED_GREEN}, Detail::Trim);
+        site.Draw(Patch({{-0.42f, 0.1f}, {0.42f, 1.95f}}, 0.68f), {Pattern::Planks, palette::FADED_GREEN},
+                  Detail::Trim);
         site.Draw(Patch(Centered({0.13f, 0.13f}), 0.7f).Turned(0, 0, 45).At(0, 1.65f, 0), palette::SOOT, Detail::Trim);
         site.KeepClear({-1, 0, -1}, {1, 2, 1.5f});
     });
@@ -66,11 +68,14 @@ void AddGarden(Site& site, const Rect& house, float doorX) {
     site.Enclose(front, {{doorX + 1.1f, street}, {6.2f, street}});
     site.Enclose(Fence::Rail, {{GARDEN.min.x, -2}, GARDEN.min, {site.random.Range(-2.0f, 4.0f), GARDEN.min.y}});
     for (const float z : Spread(house.max.y + 2.2f, street + 1.5f, 5))
-        site.Draw(Cylinder(0.5f, 0.16f, 6).Roughened(0.04f, site.random.Next()).At(site.Ground({doorX + site.random.Range(-0.15f, 0.15f), z}) - UP * 0.1f),
+        site.Draw(Cylinder(0.5f, 0.16f, 6)
+                      .Roughened(0.04f, site.random.Next())
+                      .At(site.Ground({doorX + site.random.Range(-0.15f, 0.15f), z}) - UP * 0.1f),
                   palette::ROCK.Shaded(1.1f), Detail::Trim);
 
     if (site.random.Chance(0.4f))
-        site.PutLoot(site.random.Chance(0.5f) ? Prop::Hatchback : Prop::Saloon, {8.5f, 4}, site.random.Range(170.0f, 190.0f));
+        site.PutLoot(site.random.Chance(0.5f) ? Prop::Hatchback : Prop::Saloon, {8.5f, 4},
+                     site.random.Range(170.0f, 190.0f));
     else
         site.Plant(site.random.Chance(0.5f) ? Tree::Birch : Tree::Oak, {9.5f, 3}, 0.85f);
     site.Plant(Tree::Apple, {-7.8f, 6.3f}, 0.85f);
@@ -95,7 +100,8 @@ void BuildCottage(Site& site) {
     const Storey ground{Centered(site.size), "wDww", "w..w", ".w", "w."};
     AddStorey(site, look, ground);
     AddPartition(site, look, ground, {0.3f, -4}, {0.3f, 4}, ".o");
-    const float ridge = AddRoof(site, look, ground, {.pitch = 42, .ridge = site.random.Chance(0.6f) ? Along::X : Along::Z});
+    const float ridge =
+        AddRoof(site, look, ground, {.pitch = 42, .ridge = site.random.Chance(0.6f) ? Along::X : Along::Z});
     AddChimney(site, {-1.2f, -0.9f}, ground.Top(), ridge + 0.6f);
     AddPorch(site, look, {{-2.5f, 3.75f}, {0, 5.3f}}, 2.7f);
     Furnish(site, ground, {ground.plan.min, {0.3f, 4}}, Purpose::Kitchen);
@@ -129,9 +135,12 @@ void BuildTownhouse(Site& site) {
     const Finish timber = Timber(palette::WOOD);
     AddStorey(site, look, ground);
     AddStorey(site, look, upper);
-    AddStairs(site, {{well.Center().x, FLOOR, well.max.y}, {well.Center().x, upper.floor, well.min.y}, 1.45f}, timber, Detail::Inside);
-    AddRailing(site, {{well.max.x, upper.floor, well.min.y}, Raised(well.max, upper.floor), {well.min.x, upper.floor, well.max.y}},
-               timber, Detail::Inside);
+    AddStairs(site, {{well.Center().x, FLOOR, well.max.y}, {well.Center().x, upper.floor, well.min.y}, 1.45f}, timber,
+              Detail::Inside);
+    AddRailing(
+        site,
+        {{well.max.x, upper.floor, well.min.y}, Raised(well.max, upper.floor), {well.min.x, upper.floor, well.max.y}},
+        timber, Detail::Inside);
     AddPartition(site, look, ground, {0.4f, -5}, {0.4f, 5}, "..o");
     AddPartition(site, look, upper, {0.4f, -5}, {0.4f, 5}, "D..");
     const float ridge = AddRoof(site, look, upper, {.ridge = site.random.Chance(0.5f) ? Along::X : Along::Z});
@@ -157,11 +166,19 @@ void BuildBurntHouse(Site& site) {
     const float top = shell.Top();
     AddStorey(site, look, shell);
     site.Within({WALL_THICKNESS / 2 - half.x, top, 0}, 0, [&] {
-        site.Draw(ExtrudeSide({{-half.y, 0}, {half.y, 0}, {2.6f, 0.7f}, {1.8f, 0.8f}, {0.9f, 2.2f}, {0, 2.9f}, {-1.5f, 1.7f}, {-2, 0.6f}},
+        site.Draw(ExtrudeSide({{-half.y, 0},
+                               {half.y, 0},
+                               {2.6f, 0.7f},
+                               {1.8f, 0.8f},
+                               {0.9f, 2.2f},
+                               {0, 2.9f},
+                               {-1.5f, 1.7f},
+                               {-2, 0.6f}},
                               WALL_THICKNESS),
                   scorched);
     });
-    site.Solid(ExtrudeSide({{-half.y, 0}, {-0.5f, 0}, {-1, 0.9f}, {-2.2f, 1.3f}, {-2.8f, top}, {-half.y, top}}, WALL_THICKNESS + 0.04f)
+    site.Solid(ExtrudeSide({{-half.y, 0}, {-0.5f, 0}, {-1, 0.9f}, {-2.2f, 1.3f}, {-2.8f, top}, {-half.y, top}},
+                           WALL_THICKNESS + 0.04f)
                    .At(half.x - WALL_THICKNESS / 2, 0, 0),
                scorched);
     for (const float z : {half.y - WALL_THICKNESS / 2, WALL_THICKNESS / 2 - half.y})
@@ -171,7 +188,8 @@ void BuildBurntHouse(Site& site) {
     for (const float x : {-3.6f, -2.3f, -1.0f})
         for (const float z : {-half.y, half.y}) {
             const Vec3 foot{x, top, z};
-            site.Draw(Beam(foot, Lerp(foot, Vec3{x, top + 2.9f, 0}, site.random.Range(0.5f, 1.3f)), {0.14f, 0.2f}), palette::RUBBER);
+            site.Draw(Beam(foot, Lerp(foot, Vec3{x, top + 2.9f, 0}, site.random.Range(0.5f, 1.3f)), {0.14f, 0.2f}),
+                      palette::RUBBER);
         }
     site.Draw(Beam({2.5f, top, -half.y}, {3.5f, 0.2f, -0.5f}, {0.16f, 0.2f}), palette::RUBBER, Detail::Trim);
     site.Put(Prop::Rubble, {half.x + 0.5f, 1.5f});
@@ -200,7 +218,8 @@ void BuildCabin(Site& site) {
     for (const Vec2& corner : CornersOf(room.plan))
         site.Draw(Cylinder(0.2f, room.Top(), 6).At(Raised(corner)), palette::BARK.Shaded(1.2f), Detail::Trim);
     site.Block({room.plan.max.x, -0.3f, -0.7f}, {room.plan.max.x + 0.8f, 2.4f, 0.7f}, look.plinth);
-    site.Draw(BoxBetween({room.plan.max.x + 0.05f, 2.4f, -0.35f}, {room.plan.max.x + 0.7f, ridge - 0.6f, 0.35f}), look.plinth);
+    site.Draw(BoxBetween({room.plan.max.x + 0.05f, 2.4f, -0.35f}, {room.plan.max.x + 0.7f, ridge - 0.6f, 0.35f}),
+              look.plinth);
     AddPorch(site, look, {{-3.6f, room.plan.max.y}, {3.6f, room.plan.max.y + 2}});
     Furnish(site, room, room.plan, Purpose::Lodge);
     site.Put(Prop::WoodPile, {room.plan.min.x - 0.8f, -1.6f}, 90);

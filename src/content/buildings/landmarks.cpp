@@ -15,8 +15,10 @@ void AddSail(Site& site, bool hasCloth) {
     for (const float y : Spread(BARE, LENGTH, 8))
         site.Draw(Patch({{-0.4f, y - 0.06f}, {WIDTH, y + 0.06f}}, 0.05f).TwoSided(), palette::WEATHERED_WOOD);
     const float torn = hasCloth ? LENGTH : 4.5f;
-    site.Draw(Polygon({{0.1f, BARE, 0}, {WIDTH, BARE, 0}, {WIDTH, torn - 1.2f, 0}, {1, torn - 0.8f, 0}, {0.1f, torn, 0}}).TwoSided(),
-              palette::CANVAS.Shaded(1.15f));
+    site.Draw(
+        Polygon({{0.1f, BARE, 0}, {WIDTH, BARE, 0}, {WIDTH, torn - 1.2f, 0}, {1, torn - 0.8f, 0}, {0.1f, torn, 0}})
+            .TwoSided(),
+        palette::CANVAS.Shaded(1.15f));
 }
 
 void BuildWindmill(Site& site) {
@@ -30,7 +32,8 @@ void BuildWindmill(Site& site) {
     const float top = base.Top();
     site.Solid(Lathe({{5.7f, 0}, {5.7f, 0.15f}, {3.3f, 1.1f}}, 4).At(0, top, 0), {Pattern::Tiles, palette::SLATE});
     AddBandedShaft(site, {3.5f, top}, {2.2f, 14}, 4, {{Pattern::Boards, palette::WEATHERED_WOOD}}, 8);
-    site.Draw(Lathe({{2.6f, 0}, {2.4f, 1.2f}, {1.5f, 2.4f}, {0, 3.1f}}, 8).At(0, 14, 0), {Pattern::Tiles, palette::ROOF_TILE});
+    site.Draw(Lathe({{2.6f, 0}, {2.4f, 1.2f}, {1.5f, 2.4f}, {0, 3.1f}}, 8).At(0, 14, 0),
+              {Pattern::Tiles, palette::ROOF_TILE});
     site.Draw(Rod({0, 14.2f, 0}, {0, 14.6f, 3.6f}, 0.32f), palette::DARK_WOOD);
     for (const float turn : {24.0f, 114.0f, 204.0f, 294.0f})
         site.Within({{0, 14.6f, 3.3f}, Euler(-6, 0, turn)}, [&] { AddSail(site, turn != 114); });
@@ -56,12 +59,17 @@ void BuildRadioMast(Site& site) {
     const std::vector<float> widths = Spread(4.4f, 0.7f, 4);
     for (size_t i = 1; i < widths.size(); ++i)
         site.Within({-5, SECTION * static_cast<float>(i - 1), 0}, 0, [&] {
-            AddLattice(site, {widths[i - 1], widths[i], SECTION, 3, 0.24f}, Steel(i % 2 == 0 ? palette::FADED_RED : palette::LINEN));
+            AddLattice(site, {widths[i - 1], widths[i], SECTION, 3, 0.24f},
+                       Steel(i % 2 == 0 ? palette::FADED_RED : palette::LINEN));
         });
     site.Draw(Rod({-5, 4 * SECTION, 0}, {-5, 4 * SECTION + 5, 0}, 0.09f, 4), palette::STEEL);
     site.Draw(Ellipsoid(Vec3{0.35f}, 6, 4).At(-5, 4 * SECTION + 5, 0), {Pattern::Glow, palette::SIGNAL_RED});
     for (const float heading : {0.0f, 130.0f})
-        site.Draw(Lathe({{0, 0}, {0.8f, 0.15f}, {1.2f, 0.55f}}, 10).Turned(90, 0, 0).At(0, 24 + heading / 40, 1).Turned(0, heading, 0).At(-5, 0, 0),
+        site.Draw(Lathe({{0, 0}, {0.8f, 0.15f}, {1.2f, 0.55f}}, 10)
+                      .Turned(90, 0, 0)
+                      .At(0, 24 + heading / 40, 1)
+                      .Turned(0, heading, 0)
+                      .At(-5, 0, 0),
                   palette::LINEN);
 
     const Look look{.wall = {Pattern::Slabs, palette::CONCRETE},

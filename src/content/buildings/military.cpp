@@ -60,7 +60,8 @@ void BuildHangar(Site& site) {
     const Vec2 half = site.size / 2.0f;
     Outline vault = Arc({}, 1, 0, 180, 8);
     for (Vec2& point : vault) point = point * Vec2{half.x + 0.2f, 3.8f} + Vec2{0, hall.Top()};
-    const Shape roof = ExtrudeFront(vault, site.size.y + 0.3f).Without([](Vec3, Vec3 normal) { return normal.y < -0.9f; });
+    const Shape roof =
+        ExtrudeFront(vault, site.size.y + 0.3f).Without([](Vec3, Vec3 normal) { return normal.y < -0.9f; });
     site.Solid(roof, look.wall.Shaded(0.9f));
     site.Draw(roof.Inverted(), look.wall, Detail::Inside);
     site.Write("07", {0, hall.Top() + 1.6f, half.y + 0.2f}, 2.2f, palette::CANVAS);
@@ -79,7 +80,8 @@ void BuildWatchtower(Site& site) {
     AddPlatform(site, {{-7.8f, -2}, {-6, -0.2f}}, LANDING, deck, timber, Detail::Shell);
     AddStairs(site, {{-6.9f, 0, 4}, {-6.9f, LANDING, -0.2f}, 1.5f}, timber, Detail::Shell);
     AddStairs(site, {{-6, LANDING, -1.1f}, {-HALF, TOP, -1.1f}, 1.5f}, timber, Detail::Shell);
-    AddRailing(site, {{-7.75f, LANDING, -0.2f}, {-7.75f, LANDING, -1.95f}, {-6, LANDING, -1.95f}}, timber, Detail::Trim);
+    AddRailing(site, {{-7.75f, LANDING, -0.2f}, {-7.75f, LANDING, -1.95f}, {-6, LANDING, -1.95f}}, timber,
+               Detail::Trim);
     for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f})
         site.Within({}, heading, [&] {
             site.Block({heading == 270 ? -0.3f : -HALF, TOP, HALF - 0.08f}, {HALF, TOP + 1.05f, HALF}, sides);
@@ -87,7 +89,8 @@ void BuildWatchtower(Site& site) {
             for (const float slant : {-1.75f, 1.75f})
                 site.Draw(Beam({slant, 2.2f, 1.78f}, {-slant, TOP - 0.2f, 1.78f}, {0.06f, 0.14f}), timber);
         });
-    site.Solid(Lathe({{3.6f, 0}, {3.6f, 0.1f}, {0, 1.3f}}, 4).At(0, TOP + 2.5f, 0), {Pattern::Sheet, palette::SLATE.Shaded(1.15f)});
+    site.Solid(Lathe({{3.6f, 0}, {3.6f, 0.1f}, {0, 1.3f}}, 4).At(0, TOP + 2.5f, 0),
+               {Pattern::Sheet, palette::SLATE.Shaded(1.15f)});
     site.Draw(Limb({1.4f, TOP + 1.35f, 1.5f}, {1.7f, TOP + 1.3f, 2}, 0.16f, 0.28f), palette::GUNMETAL, Detail::Trim);
     site.PutLoot(Prop::AmmoBox, {1.2f, TOP, 1.3f}, 200);
 }
@@ -146,8 +149,11 @@ void BuildFieldHospital(Site& site) {
     }
     // A mess tent without walls.
     const Rect awning = Centered({8, 6}, {0, 2});
-    for (const Vec2& corner : CornersOf(awning)) site.Block(Raised(corner - 0.05f), Raised(corner + 0.05f, 2.5f), Steel(palette::IRON));
-    site.Draw(ExtrudeSide({{-3.2f, 2.3f}, {3.2f, 2.3f}, {3.2f, 2.55f}, {0, 3.9f}, {-3.2f, 2.55f}}, 8.4f).At(Raised(awning.Center())), DRAB);
+    for (const Vec2& corner : CornersOf(awning))
+        site.Block(Raised(corner - 0.05f), Raised(corner + 0.05f, 2.5f), Steel(palette::IRON));
+    site.Draw(ExtrudeSide({{-3.2f, 2.3f}, {3.2f, 2.3f}, {3.2f, 2.55f}, {0, 3.9f}, {-3.2f, 2.55f}}, 8.4f)
+                  .At(Raised(awning.Center())),
+              DRAB);
     site.Within({4.2f, 0, 2}, 90, [&] { AddRedCross(site, {0, 2.95f, 0}, 1); });
     for (const float x : {-2.8f, -0.6f, 1.6f}) site.Put(Bed, {x, 0.6f});
     site.PutLoot(MedicalCabinet, {3.2f, -0.3f});
@@ -173,12 +179,14 @@ void AddHelicopter(Site& site) {
                              {{0, 2, -3.8f}, {0.55f, 0.6f}},
                              {{0, 2.15f, -5.4f}, {0.42f, 0.45f}}},
                             {.axis = FORWARD});
-    site.Solid(body.Painted(palette::GLASS.Shaded(0.4f), [](Vec3 at, Vec3 normal) { return at.z > 2.5f && normal.y > 0.3f && normal.z < 0.95f; }),
+    site.Solid(body.Painted(palette::GLASS.Shaded(0.4f),
+                            [](Vec3 at, Vec3 normal) { return at.z > 2.5f && normal.y > 0.3f && normal.z < 0.95f; }),
                hull);
     site.Draw(Box({1.5f, 0.9f, 3.6f}, 0.3f).At(0, 2.9f, 0), hull.Shaded(0.7f));
     site.Draw(Cylinder(0.22f, 0.8f, 6).At(0, 3.2f, 0), palette::GUNMETAL);
     site.Draw(Box({2.44f, 1.05f, 1.3f}).At(0, 1.45f, 1.1f), palette::SOOT);
-    for (const float z : {-0.3f, -1.3f}) site.Draw(Rod({-1.22f, 1.65f, z}, {1.22f, 1.65f, z}, 0.25f), palette::RUBBER, Detail::Trim);
+    for (const float z : {-0.3f, -1.3f})
+        site.Draw(Rod({-1.22f, 1.65f, z}, {1.22f, 1.65f, z}, 0.25f), palette::RUBBER, Detail::Trim);
     for (const Vec2& blade : {Vec2{20, 7.5f}, Vec2{95, 3}, Vec2{165, 7}, Vec2{240, 4.2f}, Vec2{305, 6.5f}})
         site.Within({0, 3.9f, 0}, blade.x, [&] {
             const Vec3 bend{0, -0.15f, blade.y / 2};
@@ -192,7 +200,8 @@ void BuildCrashSite(Site& site) {
     site.Within({{3, 0.3f, -8}, Euler(0, 150, -25)}, [&] {
         site.Solid(Limb({}, {0, 0.1f, 4.5f}, 0.42f, 0.2f), Steel(DRAB));
         site.Draw(ExtrudeSide({{3.6f, 0}, {4.6f, 0}, {5.5f, 2}, {4.9f, 2}}, 0.14f), Steel(DRAB));
-        for (const float turn : {20.0f, 110.0f}) site.Draw(Box({0.04f, 2.2f, 0.2f}).Turned(turn, 0, 0).At(0.15f, 1.6f, 5), palette::CHARCOAL);
+        for (const float turn : {20.0f, 110.0f})
+            site.Draw(Box({0.04f, 2.2f, 0.2f}).Turned(turn, 0, 0).At(0.15f, 1.6f, 5), palette::CHARCOAL);
     });
     for (const float z : {1.0f, -5.0f, -10.0f}) site.Spill(Vec2{0, z}, 10 + z / 2, palette::SOOT.WithAlpha(0.6f));
     AddRubble(site, {-2, -7}, 2, palette::OLIVE);

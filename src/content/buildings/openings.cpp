@@ -41,7 +41,8 @@ void AddSurround(Site& site, Color color, const Opening& opening, Detail detail)
     site.Draw(Patch({{hole.min.x - width, hole.min.y}, {hole.min.x, hole.max.y}}, PROUD), color, detail);
     site.Draw(Patch({{hole.max.x, hole.min.y}, {hole.max.x + width, hole.max.y}}, PROUD), color, detail);
     const float lintel = width * 1.5f;
-    site.Draw(Patch({{hole.min.x - lintel, hole.max.y}, {hole.max.x + lintel, hole.max.y + lintel}}, PROUD), color, detail);
+    site.Draw(Patch({{hole.min.x - lintel, hole.max.y}, {hole.max.x + lintel, hole.max.y + lintel}}, PROUD), color,
+              detail);
     if (opening.IsPassage()) return;
     site.Draw(BoxBetween({hole.min.x - lintel, hole.min.y - 0.08f, 0}, {hole.max.x + lintel, hole.min.y, 0.09f})
                   .Without([](Vec3, Vec3 normal) { return normal.z < -0.5f || normal.y < -0.5f; }),
@@ -153,7 +154,8 @@ void FitOpening(Site& site, const Look& look, const Wall& wall, const Opening& o
     }
     if (opening.kind == 'D') {
         const Placement sill = site.Frame() * Placement{{hole.Center().x, 0, -wall.thickness / 2}, Euler(0, 180, 0)};
-        AddDoor(site.object, look.door, sill.position, HeadingOf(PlanOf(sill.rotation * FORWARD)), site.random.Range(0, 8));
+        AddDoor(site.object, look.door, sill.position, HeadingOf(PlanOf(sill.rotation * FORWARD)),
+                site.random.Range(0, 8));
     }
     if (wall.isPartition) return;
     site.Draw(Patch(hole, -wall.thickness), DARKNESS, Detail::Distant);

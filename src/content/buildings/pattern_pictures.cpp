@@ -69,7 +69,8 @@ float BoardsAt(Vec2 point) {
 float ToneAt(Pattern pattern, Vec2 point) {
     switch (pattern) {
         case Pattern::Stone: {
-            const Vec2 uneven = glm::fract(point + 1.0f + 0.008f * Vec2{Blotches(point, 9, 13), Blotches(point, 12, 7)});
+            const Vec2 uneven =
+                glm::fract(point + 1.0f + 0.008f * Vec2{Blotches(point, 9, 13), Blotches(point, 12, 7)});
             const Piece stone = PieceAt(uneven, 6, 10, 0.41f, 2);
             return Lerp(1.08f + 0.13f * stone.tone - 0.08f * stone.within.y + Mottling(point), 0.72f, stone.joint);
         }

@@ -22,17 +22,20 @@ void AddSlope(Site& site, const Look& look, const std::array<Vec3, 4>& corners, 
     const Shape underside = plain.Inverted().At(0, -THICKNESS, 0);
     site.Collide(plain, look.roof);
     site.Collide(underside, look.roof);
-    const Finish lining = look.roof.pattern == Pattern::Sheet ? look.roof : Finish{Pattern::Boards, palette::WEATHERED_WOOD};
+    const Finish lining =
+        look.roof.pattern == Pattern::Sheet ? look.roof : Finish{Pattern::Boards, palette::WEATHERED_WOOD};
     site.Draw(underside, isSeenFromInside ? lining : Finish(look.trim.Shaded(0.7f)));
     const Vec3 drop = UP * -THICKNESS;
-    site.Draw(Quilt({corners[0], corners[1], corners[1] + drop, corners[0] + drop}, corners[0] + corners[1]), look.trim);
+    site.Draw(Quilt({corners[0], corners[1], corners[1] + drop, corners[0] + drop}, corners[0] + corners[1]),
+              look.trim);
 }
 
 /// The end at +x.
 void AddGable(Site& site, const Look& look, const Slopes& slopes, bool isSeenFromInside) {
     const Shape gable = Polygon({{0, 0, -slopes.half.y}, {0, slopes.rise, 0}, {0, 0, slopes.half.y}});
     site.Solid(gable.At(slopes.half.x, 0, 0), look.gable.value_or(look.wall).Shaded(0.92f));
-    if (isSeenFromInside) site.Solid(gable.Inverted().At(slopes.half.x - WALL_THICKNESS, 0, 0), look.inside, Detail::Inside);
+    if (isSeenFromInside)
+        site.Solid(gable.Inverted().At(slopes.half.x - WALL_THICKNESS, 0, 0), look.inside, Detail::Inside);
     site.Within({slopes.half.x, 0, 0}, 90, [&] {
         site.Draw(BoxBetween({-slopes.half.y, -0.09f, -0.02f}, {slopes.half.y, 0.09f, 0.07f}), look.trim, Detail::Trim);
         if (slopes.rise < 2) return;
@@ -42,7 +45,8 @@ void AddGable(Site& site, const Look& look, const Slopes& slopes, bool isSeenFro
     });
     const Vec3 sag = UP * (-THICKNESS / 2);
     for (const float side : {-1.0f, 1.0f})
-        site.Draw(Beam(slopes.eaves * Vec3{1, 1, side} + sag, slopes.ridge + sag, {0.08f, THICKNESS + 0.08f}), look.trim);
+        site.Draw(Beam(slopes.eaves * Vec3{1, 1, side} + sag, slopes.ridge + sag, {0.08f, THICKNESS + 0.08f}),
+                  look.trim);
 }
 
 void AddTrusses(Site& site, const Look& look, const Slopes& slopes) {
@@ -109,7 +113,8 @@ void AddFlatRoof(Site& site, const Look& look, const Storey& storey) {
 
 void AddPorch(Site& site, const Look& look, const Rect& plan, float height) {
     const float low = height - 0.22f * plan.Size().y, x = plan.Center().x;
-    site.Solid(Beam({x, height, plan.min.y}, {x, low - 0.06f, plan.max.y + 0.3f}, {plan.Size().x + 0.5f, 0.1f}), look.roof);
+    site.Solid(Beam({x, height, plan.min.y}, {x, low - 0.06f, plan.max.y + 0.3f}, {plan.Size().x + 0.5f, 0.1f}),
+               look.roof);
     site.Block(Raised(plan.min, -0.5f), Raised(plan.max, FLOOR - 0.02f), {Pattern::Planks, palette::WEATHERED_WOOD},
                Detail::Trim);
     for (const float post : {plan.min.x + 0.1f, plan.max.x - 0.1f})

@@ -27,11 +27,13 @@ Furniture FurnitureFor(Purpose purpose) {
         case Purpose::Bedroom: return {{Bed, Wardrobe, Drawers, Bookcase, Chair}, Rug, {}, true};
         case Purpose::Lodge: return {{GunCabinet, Bed, Stove, Cupboard, WoodCrate, Armchair}, Table, {}, true};
         case Purpose::Office: return {{Desk, FilingCabinet, Locker, Bookcase, Chair, CardboardBoxes}, Table};
-        case Purpose::Surgery: return {{Bed, MedicalCabinet, Bed, MedicalCabinet, Sink, Drawers}, {}, LootKind::Medical};
+        case Purpose::Surgery:
+            return {{Bed, MedicalCabinet, Bed, MedicalCabinet, Sink, Drawers}, {}, LootKind::Medical};
         case Purpose::Shop: return {{Fridge, Shelves, Cupboard, Shelves, Fridge, Shelves, CardboardBoxes}};
         case Purpose::Store: return {{Shelves, WoodCrate, FuelDrum, CardboardBoxes, Shelves}};
         case Purpose::Workshop: return {{Workbench, ToolChest, FuelDrum, Shelves, Tyres}};
-        case Purpose::Dormitory: return {{BunkBed, BunkBed, Locker, BunkBed, AmmoBox, Locker, BunkBed}, Table, LootKind::Military};
+        case Purpose::Dormitory:
+            return {{BunkBed, BunkBed, Locker, BunkBed, AmmoBox, Locker, BunkBed}, Table, LootKind::Military};
         case Purpose::Armoury: return {{WeaponCase, GunCabinet, AmmoBox, Shelves, AmmoBox}, {}, LootKind::Military};
     }
     return {};
@@ -60,7 +62,8 @@ void PlaceAlongWall(Site& site, const Rect& room, float floor, Prop prop, std::o
 }
 
 void PlaceInMiddle(Site& site, const Rect& room, float floor, Prop prop) {
-    if (prop == Prop::Rug) return PutIndoors(site, prop, Raised(room.Center(), floor), site.random.Range(-12.0f, 12.0f));
+    if (prop == Prop::Rug)
+        return PutIndoors(site, prop, Raised(room.Center(), floor), site.random.Range(-12.0f, 12.0f));
     constexpr Vec3 WAY_ROUND{0.8f, 0, 0.8f};
     for (int attempt = 0; attempt < TRIES; ++attempt) {
         const Vec3 middle = Raised(room.Center() + site.random.InsideUnitCircle() * room.Size() * 0.2f, floor);
@@ -121,7 +124,8 @@ void Furnish(Site& site, const Storey& storey, const Rect& room, Purpose purpose
     if (!site.random.Chance(0.3f)) return;
     const Vec2 wound = inner.Center() + site.random.InsideUnitCircle();
     for (const float width : {1.1f, 0.35f, 0.25f, 0.2f})
-        site.Spill(Raised(wound + site.random.InsideUnitCircle() * (1.2f - width), storey.floor + 0.02f), width, BLOOD_STAIN);
+        site.Spill(Raised(wound + site.random.InsideUnitCircle() * (1.2f - width), storey.floor + 0.02f), width,
+                   BLOOD_STAIN);
 }
 
 void PutIndoors(Site& site, Prop prop, Vec3 position, float heading, std::optional<LootKind> kind) {
@@ -131,7 +135,8 @@ void PutIndoors(Site& site, Prop prop, Vec3 position, float heading, std::option
         Materials materials = renderer->GetMaterials();
         std::ranges::replace(materials, BuildingMaterial(), IndoorMaterial());
         renderer->SetMaterials(std::move(materials));
-        if (!isInHall) renderer->SetVisibleRange(renderer->VisibleFrom(), std::min(renderer->VisibleTo(), FURNITURE_RANGE));
+        if (!isInHall)
+            renderer->SetVisibleRange(renderer->VisibleFrom(), std::min(renderer->VisibleTo(), FURNITURE_RANGE));
     }
 }
 

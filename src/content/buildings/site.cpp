@@ -38,7 +38,8 @@ Object& Site::Put(Prop prop, Vec2 point, float heading) {
 }
 
 Object& Site::PutLoot(Prop prop, Vec3 position, float heading, std::optional<LootKind> kind) {
-    Object& placed = AddLootProp(object, prop, Frame().Point(position), Turned(Frame(), heading), danger, Variant(), kind);
+    Object& placed =
+        AddLootProp(object, prop, Frame().Point(position), Turned(Frame(), heading), danger, Variant(), kind);
     return Settle(placed, prop, position, heading);
 }
 

@@ -9,13 +9,16 @@ constexpr float RAIL_HEIGHT = 1;
 /// A bar without ends, which are never seen.
 Shape Bar(Vec3 from, Vec3 to, float thickness) {
     const Vec3 along = Normalized(to - from);
-    return Beam(from, to, Vec2{thickness}).Without([&](Vec3, Vec3 normal) { return std::abs(Dot(normal, along)) > 0.9f; });
+    return Beam(from, to, Vec2{thickness}).Without([&](Vec3, Vec3 normal) {
+        return std::abs(Dot(normal, along)) > 0.9f;
+    });
 }
 
 /// A box below the line from one point to the other.
 void CollideAlong(Site& site, Vec3 from, Vec3 to, Vec2 section, const Finish& finish) {
-    site.Within({from, LookRotation(to - from)},
-                [&] { site.Collide({-section.x / 2, -section.y, 0}, {section.x / 2, 0, Distance(from, to)}, finish); });
+    site.Within({from, LookRotation(to - from)}, [&] {
+        site.Collide({-section.x / 2, -section.y, 0}, {section.x / 2, 0, Distance(from, to)}, finish);
+    });
 }
 
 void KeepWayClear(Site& site, const Flight& flight) {
@@ -49,8 +52,9 @@ void AddStairs(Site& site, const Flight& flight, const Finish& finish, Detail de
 void AddRamp(Site& site, const Flight& flight, const Finish& finish, Detail detail) {
     const Vec3 climb = flight.head - flight.foot;
     const float run = Length(Horizontal(climb));
-    site.Within(flight.foot, HeadingOf(PlanOf(climb)),
-                [&] { site.Solid(ExtrudeSide({{0, 0}, {run, climb.y}, {run, 0}}, flight.width), finish, detail); });
+    site.Within(flight.foot, HeadingOf(PlanOf(climb)), [&] {
+        site.Solid(ExtrudeSide({{0, 0}, {run, climb.y}, {run, 0}}, flight.width), finish, detail);
+    });
     KeepWayClear(site, flight);
 }
 
@@ -80,14 +84,16 @@ void AddPlatform(Site& site, const Rect& plan, float height, const Finish& deck,
 
 void AddLadder(Site& site, Vec3 foot, float height, Color color) {
     constexpr Vec3 HALF{0.25f, 0, 0};
-    for (const Vec3& side : {HALF, -HALF}) site.Draw(Bar(foot + side, foot + side + UP * height, 0.06f), color, Detail::Trim);
+    for (const Vec3& side : {HALF, -HALF})
+        site.Draw(Bar(foot + side, foot + side + UP * height, 0.06f), color, Detail::Trim);
     for (const Vec3& rung : Spread(foot + UP * 0.3f, foot + UP * height, PiecesOf(height, 0.45f)))
         site.Draw(Patch(Centered({0.5f, 0.05f}), 0).At(rung), color, Detail::Trim);
 }
 
 void AddLattice(Site& site, const Lattice& lattice, const Finish& finish) {
-    const std::vector<Vec3> leg = Spread(Vec3{lattice.baseWidth / 2, -0.5f, lattice.baseWidth / 2},
-                                         Vec3{lattice.topWidth / 2, lattice.height, lattice.topWidth / 2}, lattice.tiers);
+    const std::vector<Vec3> leg =
+        Spread(Vec3{lattice.baseWidth / 2, -0.5f, lattice.baseWidth / 2},
+               Vec3{lattice.topWidth / 2, lattice.height, lattice.topWidth / 2}, lattice.tiers);
     constexpr Vec3 NEXT_LEG{-1, 1, 1};
     const float brace = lattice.legThickness * 0.5f;
     for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f})

@@ -159,7 +159,8 @@ Shape Quilt(const std::array<Vec3, 4>& corners, Vec3 outward, float cell) {
     const int rows = PiecesOf(Distance(corners[0], corners[3]), cell);
     Shape quilt;
     for (const float share : Spread(0.0f, 1.0f, rows))
-        for (const Vec3& point : Spread(Lerp(corners[0], corners[3], share), Lerp(corners[1], corners[2], share), columns))
+        for (const Vec3& point :
+             Spread(Lerp(corners[0], corners[3], share), Lerp(corners[1], corners[2], share), columns))
             quilt.AddPoint(point);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {

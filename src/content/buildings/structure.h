@@ -81,25 +81,38 @@ Shape Quilt(const Rect& plan, float y, Vec3 outward, float cell = INFINITE);
 Shape Patch(const Rect& front, float z);
 
 /// A point of a plan at a height, and back.
-constexpr Vec3 Raised(Vec2 point, float y = 0) { return {point.x, y, point.y}; }
-constexpr Vec2 PlanOf(Vec3 point) { return {point.x, point.z}; }
-constexpr Rect Centered(Vec2 size, Vec2 center = {}) { return {center - size * 0.5f, center + size * 0.5f}; }
-constexpr Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
+constexpr Vec3 Raised(Vec2 point, float y = 0) {
+    return {point.x, y, point.y};
+}
+constexpr Vec2 PlanOf(Vec3 point) {
+    return {point.x, point.z};
+}
+constexpr Rect Centered(Vec2 size, Vec2 center = {}) {
+    return {center - size * 0.5f, center + size * 0.5f};
+}
+constexpr Rect Grown(const Rect& rect, float by) {
+    return {rect.min - by, rect.max + by};
+}
 constexpr std::array<Vec2, 4> CornersOf(const Rect& rect) {
     return {rect.min, Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}};
 }
 /// Degrees clockwise from +z.
-inline float HeadingOf(Vec2 direction) { return Degrees(std::atan2(direction.x, direction.y)); }
+inline float HeadingOf(Vec2 direction) {
+    return Degrees(std::atan2(direction.x, direction.y));
+}
 
 /// `pieces` + 1 evenly spaced values, with both ends.
 template <class T>
 std::vector<T> Spread(T from, T to, int pieces) {
     std::vector<T> values;
-    for (int i = 0; i <= pieces; ++i) values.push_back(Lerp(from, to, static_cast<float>(i) / static_cast<float>(pieces)));
+    for (int i = 0; i <= pieces; ++i)
+        values.push_back(Lerp(from, to, static_cast<float>(i) / static_cast<float>(pieces)));
     return values;
 }
 
 /// How many pieces of about that size make up a length: at least one.
-inline int PiecesOf(float length, float piece) { return std::max(1, RoundToInt(length / piece)); }
+inline int PiecesOf(float length, float piece) {
+    return std::max(1, RoundToInt(length / piece));
+}
 
 } // namespace kelmar::content::buildings

@@ -25,8 +25,11 @@ void AddAwning(Site& site, float from, float to, float z, Color stripe) {
     for (size_t i = 1; i < xs.size(); ++i) {
         const Color color = i % 2 == 0 ? palette::LINEN : stripe;
         const float left = xs[i - 1], right = xs[i];
-        site.Draw(Polygon({{left, 3.1f, z}, {right, 3.1f, z}, {right, 2.6f, z + 1.4f}, {left, 2.6f, z + 1.4f}}).TwoSided(), color);
-        site.Draw(Patch({{left, site.random.Range(2.33f, 2.42f)}, {right, 2.6f}}, z + 1.4f).TwoSided(), color, Detail::Trim);
+        site.Draw(
+            Polygon({{left, 3.1f, z}, {right, 3.1f, z}, {right, 2.6f, z + 1.4f}, {left, 2.6f, z + 1.4f}}).TwoSided(),
+            color);
+        site.Draw(Patch({{left, site.random.Range(2.33f, 2.42f)}, {right, 2.6f}}, z + 1.4f).TwoSided(), color,
+                  Detail::Trim);
     }
 }
 
@@ -66,7 +69,8 @@ void BuildClinic(Site& site) {
     Pave(site, {{-8, front}, {8, front + 5}});
     AddSignpost(site, {"+  CLINIC", {2.2f, 0.7f}, palette::LINEN, palette::FADED_RED}, {-6, front + 6}, 2.3f);
     site.PutLoot(Prop::Ambulance, {4.5f, front + 3.8f}, 70);
-    for (const float x : Spread(-6.5f, -3.0f, 4)) site.Put(Prop::BodyBag, {x, front + 1.8f}, site.random.Range(-8.0f, 8.0f));
+    for (const float x : Spread(-6.5f, -3.0f, 4))
+        site.Put(Prop::BodyBag, {x, front + 1.8f}, site.random.Range(-8.0f, 8.0f));
     site.Spill(Vec2{0.3f, front + 1.5f}, 1.5f, BLOOD_STAIN);
     site.Plant(Tree::Birch, {-10, 1});
     site.Plant(Tree::Oak, {4, -11});
@@ -118,7 +122,8 @@ void BuildPetrolStation(Site& site) {
     Pave(site, Centered(site.size + 2.0f, {0, 1.5f}));
     AddCanopy(site, {0, 4});
     for (const float heading : {90.0f, 270.0f})
-        AddSignpost(site, {"VOLTA\nFUEL", {3.2f, 2.6f}, palette::FADED_RED}, {heading == 90 ? -12.9f : -13.1f, 12.5f}, 8, heading);
+        AddSignpost(site, {"VOLTA\nFUEL", {3.2f, 2.6f}, palette::FADED_RED}, {heading == 90 ? -12.9f : -13.1f, 12.5f},
+                    8, heading);
     AddSignpost(site, {"NO FUEL", {1.5f, 0.5f}, palette::CARDBOARD, palette::SOOT}, {9.5f, 12}, 1.1f, 20);
     site.PutLoot(Prop::Saloon, {-4, 6.8f}, 88);
     site.PutLoot(Prop::Pickup, {5, 0.9f}, 265);

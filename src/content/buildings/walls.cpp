@@ -106,7 +106,8 @@ void AddWall(Site& site, const Look& look, const Wall& wall, std::string_view ba
     else
         AddOuterFace(site, look, wall, holes, isOnGround);
     const Rect whole{{-wall.length / 2, 0}, {wall.length / 2, wall.height}};
-    for (const Rect& piece : Remainder(whole, holes)) site.Collide({piece.min, -wall.thickness}, {piece.max, 0}, look.wall);
+    for (const Rect& piece : Remainder(whole, holes))
+        site.Collide({piece.min, -wall.thickness}, {piece.max, 0}, look.wall);
     site.CastShade({whole.min, -wall.thickness}, {whole.max, 0});
     site.KeepClear({whole.min, -wall.thickness}, {whole.max, 0});
 }

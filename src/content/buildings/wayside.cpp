@@ -32,12 +32,14 @@ void BuildBreakdown(Site& site) {
     site.Put(Prop::TrafficCone, {1, -5});
     site.Spill(Vec2{2.3f, 1.8f}, 1.8f, OIL_STAIN);
     if (site.random.Chance(0.6f)) site.PutLoot(Prop::Suitcase, {-0.3f, -2}, 70);
-    for (int i = 0; i < 4; ++i) site.Spill(Vec2{0.5f, 0.5f} + Vec2{-0.8f, 0.45f} * static_cast<float>(i), 0.6f, BLOOD_STAIN);
+    for (int i = 0; i < 4; ++i)
+        site.Spill(Vec2{0.5f, 0.5f} + Vec2{-0.8f, 0.45f} * static_cast<float>(i), 0.6f, BLOOD_STAIN);
 }
 
 void AddRidgeTent(Site& site, Vec2 point, float heading, Color cloth) {
     site.Within(site.Ground(point), heading, [&] {
-        site.Solid(ExtrudeFront({{-1.3f, -0.2f}, {1.3f, -0.2f}, {1.05f, 0.35f}, {0, 1.5f}, {-1.05f, 0.35f}}, 2.6f), cloth);
+        site.Solid(ExtrudeFront({{-1.3f, -0.2f}, {1.3f, -0.2f}, {1.05f, 0.35f}, {0, 1.5f}, {-1.05f, 0.35f}}, 2.6f),
+                   cloth);
         site.Draw(Polygon({{-0.5f, 0, 1.33f}, {0.5f, 0, 1.33f}, {0, 1.3f, 1.33f}}), palette::RUBBER, Detail::Trim);
         for (const float side : {-1.0f, 1.0f})
             site.Draw(Rod({0, 1.5f, side * 1.3f}, {0, -0.1f, side * 2.6f}, 0.012f, 3), palette::CANVAS, Detail::Trim);

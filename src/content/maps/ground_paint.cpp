@@ -51,7 +51,8 @@ void WearAround(const MapLayout& layout, const Lot& lot, std::vector<Turf>& turf
         if (footing == Footing::Field)
             turf.Bare(PLOUGHED, InverseLerp(1.5f, -0.5f, distance));
         else
-            turf.Bare(TRODDEN.Shaded(0.92f + 0.12f * patch), share * (footing == Footing::Earth ? 0.7f - 0.5f * patch : 0.55f));
+            turf.Bare(TRODDEN.Shaded(0.92f + 0.12f * patch),
+                      share * (footing == Footing::Earth ? 0.7f - 0.5f * patch : 0.55f));
         if (footing <= Footing::Paving && distance < BLADE_REACH) turf.grass = 0;
     });
 }

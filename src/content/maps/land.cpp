@@ -95,7 +95,8 @@ void LayRoads(MapLayout& layout, Survey& survey) {
         for (size_t i = 0; i < heights.size(); ++i) {
             if (distances[i] >= Survey::FAR) continue;
             // A later road joins an earlier one at that one's level.
-            const float keep = std::max(InverseLerp(2, EMBANKMENT_WIDTH, distances[i]), InverseLerp(9, 2, survey.toRoad[i]));
+            const float keep =
+                std::max(InverseLerp(2, EMBANKMENT_WIDTH, distances[i]), InverseLerp(9, 2, survey.toRoad[i]));
             heights[i] = Lerp(levels[i], heights[i], Smooth(keep));
             survey.toRoad[i] = std::min(survey.toRoad[i], distances[i]);
         }
@@ -110,8 +111,10 @@ void RaiseRim(MapLayout& layout, const Survey& survey) {
         const float toEdge = std::min(inside.x, inside.y);
         if (toEdge > RIM_WIDTH * 1.5f) return;
         const float width = RIM_WIDTH * (1.1f + 0.35f * Noise(point / 90.0f, layout.seed + 3));
-        const float crags = 1 + 0.22f * Noise(point / 55.0f, layout.seed + 4) + 0.05f * Noise(point / 11.0f, layout.seed + 5);
-        const float cutting = InverseLerp(3, Survey::FAR - 8, std::min(survey.toRoad[sample], survey.toRiver[sample] - 8));
+        const float crags =
+            1 + 0.22f * Noise(point / 55.0f, layout.seed + 4) + 0.05f * Noise(point / 11.0f, layout.seed + 5);
+        const float cutting =
+            InverseLerp(3, Survey::FAR - 8, std::min(survey.toRoad[sample], survey.toRiver[sample] - 8));
         layout.heights.heights[sample] += layout.plan.rimHeight * crags * Smooth(1 - toEdge / width) * Smooth(cutting);
     });
 }
@@ -146,7 +149,8 @@ void MeasureClearings(const MapLayout& layout, Survey& survey) {
         });
     };
     const auto clearRound = [&](Vec2 spot) {
-        clear(Centered(Vec2{2 * (OPEN_SKY + Survey::FAR)}, spot), [&](Vec2 point) { return Distance(point, spot) - OPEN_SKY; });
+        clear(Centered(Vec2{2 * (OPEN_SKY + Survey::FAR)}, spot),
+              [&](Vec2 point) { return Distance(point, spot) - OPEN_SKY; });
     };
     const MapPlan& plan = layout.plan;
     for (const Lot& lot : plan.lots)
@@ -162,8 +166,9 @@ void MeasureClearings(const MapLayout& layout, Survey& survey) {
 Survey ShapeLand(MapLayout& layout) {
     const std::vector<float> far(layout.heights.heights.size(), Survey::FAR);
     Survey survey{far, far, far};
-    layout.ForSamples(layout.Land(),
-                      [&](size_t sample, Vec2 point) { layout.heights.heights[sample] = NaturalHeight(layout, point); });
+    layout.ForSamples(layout.Land(), [&](size_t sample, Vec2 point) {
+        layout.heights.heights[sample] = NaturalHeight(layout, point);
+    });
     if (!layout.plan.river.empty()) {
         layout.river = CourseThrough(layout.plan.river, RIVER_BEND, RIVER_WIDTH);
         Measure(layout, layout.river, 0, survey.toRiver, [](size_t, float) {});

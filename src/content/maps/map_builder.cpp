@@ -31,7 +31,8 @@ public:
                                            [this](const TerrainTree& tree) { trees.push_back(tree); }};
         for (size_t i = first; i < std::min(first + LOTS_PER_STEP, plan.lots.size()); ++i) {
             const Lot& lot = plan.lots[i];
-            Object& object = root->AddChild(lot.blueprint.name, {Raised(lot.at, LevelOf(lot)), Euler(0, lot.heading, 0)});
+            Object& object =
+                root->AddChild(lot.blueprint.name, {Raised(lot.at, LevelOf(lot)), Euler(0, lot.heading, 0)});
             buildings::Site site(object, lot.Size(), lot.danger, uint64_t{layout->seed} << 32 | i, land);
             lot.blueprint.build(site);
             site.Complete();
@@ -115,7 +116,8 @@ private:
         for (size_t i = 1; i < corners.size(); ++i) {
             if (!poles.empty()) poles.pop_back();
             const int spans = buildings::PiecesOf(Distance(corners[i - 1], corners[i]), POLE_SPACING);
-            for (const Vec2& point : buildings::Spread(corners[i - 1], corners[i], spans)) poles.push_back(layout->Ground(point));
+            for (const Vec2& point : buildings::Spread(corners[i - 1], corners[i], spans))
+                poles.push_back(layout->Ground(point));
         }
         return poles;
     }
@@ -128,7 +130,8 @@ private:
             case Danger::Medium:
                 return AddInfected(parent, at, nest.family, {{Shambler, 1}, {Walker, 1}, {Stalker, 1}, {Runner, 1}});
             case Danger::High:
-                return AddInfected(parent, at, nest.family, {{Lurcher, 1}, {Stalker, 1}, {Brute, 1}, {Runner, 1}, {Sprinter, 1}});
+                return AddInfected(parent, at, nest.family,
+                                   {{Lurcher, 1}, {Stalker, 1}, {Brute, 1}, {Runner, 1}, {Sprinter, 1}});
         }
     }
 

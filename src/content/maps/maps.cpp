@@ -32,8 +32,9 @@ void AddMap(Resources& resources, const MapScene& scene) {
 }
 
 ZoneMap MapOf(const MapScene& scene) {
-    return {Vec2{scene.plan().size},
-            [scene](SceneBuild& build, Object& root) { BuildMap(build, root, Load<MapLayout>(LayoutPath(scene)), scene.name); }};
+    return {Vec2{scene.plan().size}, [scene](SceneBuild& build, Object& root) {
+                BuildMap(build, root, Load<MapLayout>(LayoutPath(scene)), scene.name);
+            }};
 }
 
 } // namespace

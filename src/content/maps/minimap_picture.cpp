@@ -48,7 +48,8 @@ public:
     }
 
     void Trace(const Course& course, float width, Color color) {
-        for (size_t i = 1; i < course.points.size(); ++i) Line(PlanOf(course.points[i - 1]), PlanOf(course.points[i]), width, color);
+        for (size_t i = 1; i < course.points.size(); ++i)
+            Line(PlanOf(course.points[i - 1]), PlanOf(course.points[i]), width, color);
     }
 
     void Plot(const Lot& lot, float grown, Color color) {
@@ -85,8 +86,9 @@ void MarkExit(Chart& chart, Vec2 exit) {
     chart.Dot(exit, radius, palette::SIGNAL_GREEN);
     const flat::Figure figure = flat::FigureOf(Pictogram::Exit);
     const float unit = radius * 0.7f / flat::MIDDLE.x;
-    chart.Fill(Centered(Vec2{2 * radius}, exit), INK,
-               [&](Vec2 point) { return figure.DistanceTo(flat::MIDDLE + (point - exit) * Vec2{1, -1} / unit) * unit; });
+    chart.Fill(Centered(Vec2{2 * radius}, exit), INK, [&](Vec2 point) {
+        return figure.DistanceTo(flat::MIDDLE + (point - exit) * Vec2{1, -1} / unit) * unit;
+    });
 }
 
 } // namespace
@@ -98,7 +100,8 @@ Picture DrawMinimap(const MapLayout& layout) {
     const Rect whole{Vec2{0}, Vec2{plan.size}};
     chart.ForPixels(whole, [&](Color32& shown, Vec2 point) { shown = ReliefAt(layout, point, pixel); });
     for (const TerrainTree& tree : layout.trees)
-        if (tree.kind < static_cast<int>(Tree::Bush)) chart.Dot(tree.position, 3.6f * tree.scale, FOREST.WithAlpha(0.55f));
+        if (tree.kind < static_cast<int>(Tree::Bush))
+            chart.Dot(tree.position, 3.6f * tree.scale, FOREST.WithAlpha(0.55f));
     chart.Trace(layout.river, layout.river.width + 4 * pixel, RIVER.Shaded(0.6f));
     chart.Trace(layout.river, layout.river.width + pixel, RIVER);
     for (const Lot& lot : plan.lots)
@@ -106,7 +109,8 @@ Picture DrawMinimap(const MapLayout& layout) {
     for (const Course& road : layout.roads) chart.Trace(road, road.width + 2.5f * pixel, INK.WithAlpha(0.5f));
     for (const Paved paved : {Paved::Dirt, Paved::Asphalt})
         for (size_t i = 0; i < layout.roads.size(); ++i)
-            if (plan.roads[i].paved == paved) chart.Trace(layout.roads[i], layout.roads[i].width, paved == Paved::Dirt ? TRACK : HIGHWAY);
+            if (plan.roads[i].paved == paved)
+                chart.Trace(layout.roads[i], layout.roads[i].width, paved == Paved::Dirt ? TRACK : HIGHWAY);
     for (const Lot& lot : plan.lots) {
         if (lot.blueprint.footing != Footing::Building) continue;
         chart.Plot(lot, 2.2f * pixel, INK);

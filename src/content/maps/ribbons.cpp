@@ -62,7 +62,8 @@ public:
 
 private:
     Vec3 RightAt(size_t i) const {
-        const Vec3 ahead = course.points[std::min(i + 1, course.points.size() - 1)] - course.points[std::max<size_t>(i, 1) - 1];
+        const Vec3 ahead =
+            course.points[std::min(i + 1, course.points.size() - 1)] - course.points[std::max<size_t>(i, 1) - 1];
         return Normalized(Cross(UP, ahead));
     }
 
@@ -74,9 +75,10 @@ void AddHighway(Object& root, const Ribbon& ribbon, float width, float lift) {
     constexpr Color WORN = palette::ASPHALT.Shaded(1.45f), DUSTY = Lerp(WORN, palette::SAND, 0.25f);
     constexpr Color PAINT = palette::LINEN.WithAlpha(0.6f);
     const float half = width / 2;
-    const Thread surface[]{{-half - 0.3f, DUSTY, -0.05f}, {-half, DUSTY, lift}, {-half / 2, WORN.Shaded(0.93f), lift},
-                           {0, WORN, lift},               {half / 2, WORN.Shaded(0.93f), lift},
-                           {half, DUSTY, lift},           {half + 0.3f, DUSTY, -0.05f}};
+    const Thread surface[]{{-half - 0.3f, DUSTY, -0.05f},         {-half, DUSTY, lift},
+                           {-half / 2, WORN.Shaded(0.93f), lift}, {0, WORN, lift},
+                           {half / 2, WORN.Shaded(0.93f), lift},  {half, DUSTY, lift},
+                           {half + 0.3f, DUSTY, -0.05f}};
     const Thread dash[]{{-0.08f, PAINT, lift + 0.01f}, {0.08f, PAINT, lift + 0.01f}};
     ribbon.ForPieces(root, "Road", [&](Object& piece, size_t from, size_t to) {
         Mesh asphalt, markings;
@@ -85,18 +87,20 @@ void AddHighway(Object& root, const Ribbon& ribbon, float width, float lift) {
         const Asset<Mesh> mesh = MakeAsset(std::move(asphalt));
         piece.SetTag(Tags::CONCRETE).SetLayer(Layers::SHOOTABLE).Add<MeshCollider>(mesh);
         piece.Add<MeshRenderer>(mesh, LoadMaterial(Pattern::Asphalt));
-        piece.Add<MeshRenderer>(MakeAsset(std::move(markings)), buildings::StainMaterial()).SetVisibleRange(0, MARKING_RANGE);
+        piece.Add<MeshRenderer>(MakeAsset(std::move(markings)), buildings::StainMaterial())
+            .SetVisibleRange(0, MARKING_RANGE);
     });
 }
 
 void AddTrack(Object& root, const Ribbon& ribbon) {
     constexpr Color RUT = Lerp(palette::SOIL, palette::SAND, 0.62f).WithAlpha(0.8f), VERGE = palette::SOIL.WithAlpha(0);
-    constexpr Thread THREADS[]{{-1.7f, VERGE}, {-1.1f, RUT}, {-0.6f, RUT},  {0, palette::MOSS.WithAlpha(0.7f)},
+    constexpr Thread THREADS[]{{-1.7f, VERGE}, {-1.1f, RUT}, {-0.6f, RUT}, {0, palette::MOSS.WithAlpha(0.7f)},
                                {0.6f, RUT},    {1.1f, RUT},  {1.7f, VERGE}};
     ribbon.ForPieces(root, "Track", [&](Object& piece, size_t from, size_t to) {
         Mesh ruts;
         ribbon.Weave(ruts, piece.Position(), from, to, THREADS);
-        piece.Add<MeshRenderer>(MakeAsset(std::move(ruts)), buildings::StainMaterial()).SetVisibleRange(0, MARKING_RANGE);
+        piece.Add<MeshRenderer>(MakeAsset(std::move(ruts)), buildings::StainMaterial())
+            .SetVisibleRange(0, MARKING_RANGE);
     });
 }
 
@@ -143,7 +147,8 @@ void AddRiver(Object& root, const MapLayout& layout) {
     if (layout.river.points.empty()) return;
     constexpr Color DEEP = palette::WATER.Shaded(1.12f).WithAlpha(0.92f);
     constexpr Color SHALLOW = Lerp(palette::WATER, palette::GLASS, 0.55f).WithAlpha(0.5f);
-    constexpr Thread THREADS[]{{-9, SHALLOW, 0}, {-7, SHALLOW, 0}, {-3, DEEP, 0}, {3, DEEP, 0}, {7, SHALLOW, 0}, {9, SHALLOW, 0}};
+    constexpr Thread THREADS[]{{-9, SHALLOW, 0}, {-7, SHALLOW, 0}, {-3, DEEP, 0},
+                               {3, DEEP, 0},     {7, SHALLOW, 0},  {9, SHALLOW, 0}};
     Object& river = root.AddChild("River").SetTag(Tags::WATER).SetLayer(Layers::WATER);
     const Ribbon ribbon(layout.river, [](Vec2) { return 0.0f; });
     ribbon.ForPieces(river, "Water", [&](Object& piece, size_t from, size_t to) {

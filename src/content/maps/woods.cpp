@@ -28,13 +28,16 @@ public:
                              0.35f * onHeights + 0.9f * Inside(layout.plan.woods, point) -
                              1.1f * Inside(layout.plan.glades, point);
         return InverseLerp(-0.02f, 0.25f, growth) * InverseLerp(0, 12, survey.toClearing[sample]) *
-               InverseLerp(ROAD_VERGE, 7, survey.toRoad[sample]) * InverseLerp(RIVER_REACH - 2, 22, survey.toRiver[sample]);
+               InverseLerp(ROAD_VERGE, 7, survey.toRoad[sample]) *
+               InverseLerp(RIVER_REACH - 2, 22, survey.toRiver[sample]);
     }
 
     /// Whatever belongs at one of the points of a loose grid.
     void Sow(Vec2 point, float woodland) {
         const size_t sample = layout.SampleAt(point);
-        if (survey.toClearing[sample] < 0 || survey.toRoad[sample] < ROAD_VERGE || survey.toRiver[sample] < RIVER_REACH - 2) return;
+        if (survey.toClearing[sample] < 0 || survey.toRoad[sample] < ROAD_VERGE ||
+            survey.toRiver[sample] < RIVER_REACH - 2)
+            return;
         const float level = layout.NormalAt(point).y;
         if (level < 0.8f && survey.toRoad[sample] > 9 && survey.toClearing[sample] > 6 && random.Chance(0.09f))
             return Strew(Prop::Crag, point);
@@ -71,7 +74,8 @@ public:
                 const Vec3 aside = Normalized(Cross(UP, road.points[i] - road.points[i - 1])) * (road.width / 2 + 3.6f);
                 for (const Vec2& point : {PlanOf(road.points[i] + aside), PlanOf(road.points[i] - aside)}) {
                     const size_t sample = layout.SampleAt(point);
-                    if (Inside(layout.plan.avenues, point) > 0.5f && survey.toClearing[sample] > 0 && survey.toRoad[sample] > 2)
+                    if (Inside(layout.plan.avenues, point) > 0.5f && survey.toClearing[sample] > 0 &&
+                        survey.toRoad[sample] > 2)
                         Plant(Tree::Poplar, point);
                 }
             }
@@ -86,13 +90,15 @@ private:
 
     /// Needles on the heights and leaves in the lowland, in stands of one kind.
     Tree ForestTree(Vec2 point) {
-        const float stand = Noise(point / 70.0f, layout.seed + 12) + random.Range(-0.3f, 0.3f) + layout.HeightAt(point) / 55;
+        const float stand =
+            Noise(point / 70.0f, layout.seed + 12) + random.Range(-0.3f, 0.3f) + layout.HeightAt(point) / 55;
         if (random.Chance(0.02f)) return Tree::DeadTree;
         return stand > 0.5f ? Tree::Spruce : stand > 0.25f ? Tree::Pine : stand > -0.05f ? Tree::Birch : Tree::Oak;
     }
 
     void Plant(Tree kind, Vec2 point, float scale = 1) {
-        layout.trees.push_back({point, static_cast<int>(kind), scale * random.Range(0.8f, 1.3f), random.Range(0.0f, 360.0f)});
+        layout.trees.push_back(
+            {point, static_cast<int>(kind), scale * random.Range(0.8f, 1.3f), random.Range(0.0f, 360.0f)});
     }
 
     void Strew(Prop prop, Vec2 point) { layout.boulders.push_back({prop, point, random.Range(0.0f, 360.0f)}); }
@@ -107,7 +113,8 @@ private:
 std::vector<float> PlantWoods(MapLayout& layout, const Survey& survey) {
     Forester forester(layout, survey);
     std::vector<float> woodland(layout.heights.heights.size());
-    layout.ForSamples(layout.Land(), [&](size_t sample, Vec2 point) { woodland[sample] = forester.WoodlandAt(sample, point); });
+    layout.ForSamples(layout.Land(),
+                      [&](size_t sample, Vec2 point) { woodland[sample] = forester.WoodlandAt(sample, point); });
     const Rect land = buildings::Grown(layout.Land(), -TREE_SPACING);
     const std::vector<float> lines =
         buildings::Spread(land.min.x, land.max.x, buildings::PiecesOf(land.Size().x, TREE_SPACING));
