@@ -14,6 +14,7 @@
 #include "shelter/menu/shelter_signs.h"
 #include "shelter/stash/shelter_stash.h"
 #include "shelter/stash/shelter_stash_ui.h"
+#include "support/arena.h"
 #include "support/shelter_screens.h"
 #include "support/test_player.h"
 #include "zone/game/game_manager.h"
@@ -133,6 +134,7 @@ TEST_F(ShelterMenu, RefusesAStartThatCannotBeMade) {
 }
 
 TEST_F(ShelterMenu, ASecondPressStartsNoSecondGame) {
+    arena::Install(TheWorld().Scenes());
     OpenShelterTab(ui, ShelterTab::Expedition);
     ui.Press("NextModeButton");
     int loads = 0;

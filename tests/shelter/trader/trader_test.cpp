@@ -71,6 +71,25 @@ TEST_F(Trader, BuysInStepsOfFive) {
     EXPECT_EQ(Card("tools").unitText, "(2)");
 }
 
+TEST_F(Trader, AnAdvertsCoinsPutMoreWithinReachUntilTheDaysLimit) {
+    const auto watchAnAdvert = [&] {
+        ui.Press("ExtraCoinsButton");
+        ui.Press("WatchAdvertButton");
+        game.RunFor(9, TestGame::LONG_FRAME);
+    };
+    watchAnAdvert();
+    EXPECT_FALSE(TakesTaps("m3"));
+    watchAnAdvert();
+    ASSERT_EQ(Player().kelmarCoins, Card("m3").price);
+    EXPECT_TRUE(TakesTaps("m3"));
+
+    watchAnAdvert();
+    ui.Press("ExtraCoinsButton");
+    game.RunFor(0.3);
+    EXPECT_TRUE(ui.Reads(Languages::Language->Extra_Coins_Limit_Reach));
+    EXPECT_FALSE(ui.IsShown("WatchAdvertButton"));
+}
+
 TEST_F(Trader, SaysSoWhenATradeDoesNotHappen) {
     const MultiLanguageStrings& texts = *Languages::Language;
     // What the device believes is out of date, as after a trade on another one.
