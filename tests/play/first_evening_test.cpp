@@ -116,7 +116,8 @@ protected:
     }
 
     static bool WearsTheHat() {
-        const Asset<Mesh>& worn = AvatarSetup::Mine()->myCharacter->FindChild("Hats")->Get<SkinnedMeshRenderer>()->GetMesh();
+        const Asset<Mesh>& worn =
+            AvatarSetup::Mine()->myCharacter->FindChild("Hats")->Get<SkinnedMeshRenderer>()->GetMesh();
         return worn && worn == Cosmetics::GetCloth("Hat A|Hat_A1")->mesh;
     }
 
@@ -152,8 +153,9 @@ protected:
 
     void PlayTheEvening() {
         using Evening = FirstEvening;
-        for (const auto step : {&Evening::BeWelcomed, &Evening::TryThePistol, &Evening::SellAndBuy, &Evening::BuyAndWearAHat,
-                                &Evening::WatchAnAdvert, &Evening::FightAHordeToTheDeath, &Evening::ReadTheSummary}) {
+        for (const auto step :
+             {&Evening::BeWelcomed, &Evening::TryThePistol, &Evening::SellAndBuy, &Evening::BuyAndWearAHat,
+              &Evening::WatchAnAdvert, &Evening::FightAHordeToTheDeath, &Evening::ReadTheSummary}) {
             (this->*step)();
             ExpectBalances();
             ASSERT_FALSE(HasFailure());
