@@ -11,7 +11,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(previous); }
+LogCapture::~LogCapture() {
+    Log::SetSink(previous);
+}
 
 int LogCapture::Count(std::string_view text) const {
     const std::lock_guard lock(mutex);

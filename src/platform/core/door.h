@@ -25,7 +25,9 @@ private:
     static inline World* world = nullptr;
 };
 
-inline World& TheWorld() { return *WorldDoor::world; }
+inline World& TheWorld() {
+    return *WorldDoor::world;
+}
 
 /// One of the platform's systems.
 template <class T>
@@ -77,21 +79,35 @@ namespace Time {
 
 inline constexpr float PHYSICS_STEP = FrameTime::PHYSICS_STEP;
 
-inline float Delta() { return TheWorld().Time().delta; }
+inline float Delta() {
+    return TheWorld().Time().delta;
+}
 /// Seconds of game time since the start.
-inline float Now() { return static_cast<float>(TheWorld().Time().now); }
+inline float Now() {
+    return static_cast<float>(TheWorld().Time().now);
+}
 /// Seconds by the clock since the start, stalls and pauses included.
-inline float RealNow() { return static_cast<float>(TheWorld().Time().realNow); }
+inline float RealNow() {
+    return static_cast<float>(TheWorld().Time().realNow);
+}
 
 } // namespace Time
 
 namespace Random {
 
-inline float Value() { return TheWorld().Random().Value(); }
+inline float Value() {
+    return TheWorld().Random().Value();
+}
 /// Excludes `max`.
-inline int Range(int min, int max) { return TheWorld().Random().Range(min, max); }
-inline float Range(float min, float max) { return TheWorld().Random().Range(min, max); }
-inline Vec3 InsideUnitSphere() { return TheWorld().Random().InsideUnitSphere(); }
+inline int Range(int min, int max) {
+    return TheWorld().Random().Range(min, max);
+}
+inline float Range(float min, float max) {
+    return TheWorld().Random().Range(min, max);
+}
+inline Vec3 InsideUnitSphere() {
+    return TheWorld().Random().InsideUnitSphere();
+}
 
 } // namespace Random
 

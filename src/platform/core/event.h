@@ -47,9 +47,8 @@ public:
     }
 
     bool IsSubscribed(const Referable* subscriber) const {
-        return subscriptions && std::any_of(subscriptions->begin(), subscriptions->end(), [&](const auto& each) {
-                   return each->subscriber.Get() == subscriber;
-               });
+        return subscriptions && std::any_of(subscriptions->begin(), subscriptions->end(),
+                                            [&](const auto& each) { return each->subscriber.Get() == subscriber; });
     }
 
     void Clear() {

@@ -26,9 +26,15 @@ inline constexpr Vec3 RIGHT{1, 0, 0};
 inline constexpr Vec3 UP{0, 1, 0};
 inline constexpr Vec3 FORWARD{0, 0, 1};
 
-constexpr float Radians(float degrees) { return degrees * (PI / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / PI); }
-constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+constexpr float Radians(float degrees) {
+    return degrees * (PI / 180);
+}
+constexpr float Degrees(float radians) {
+    return radians * (180 / PI);
+}
+constexpr float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 /// `t` is clamped to 0..1, and both ends are reached exactly.
 template <class T>
@@ -48,20 +54,42 @@ constexpr float Smooth(float t) {
 }
 
 /// To the nearest whole number, halves to the even one.
-inline int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }
+inline int RoundToInt(float value) {
+    return static_cast<int>(std::lrint(value));
+}
 
 /// The shortest turn from one heading to another, in -180..180.
-inline float DeltaAngle(float from, float to) { return std::remainder(to - from, 360.0f); }
+inline float DeltaAngle(float from, float to) {
+    return std::remainder(to - from, 360.0f);
+}
 
-inline float Dot(Vec2 a, Vec2 b) { return glm::dot(a, b); }
-inline float Dot(Vec3 a, Vec3 b) { return glm::dot(a, b); }
-inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
-inline float Length(Vec2 v) { return glm::length(v); }
-inline float Length(Vec3 v) { return glm::length(v); }
-inline float LengthSquared(Vec3 v) { return Dot(v, v); }
-inline float Distance(Vec2 a, Vec2 b) { return Length(b - a); }
-inline float Distance(Vec3 a, Vec3 b) { return Length(b - a); }
-inline Vec3 Horizontal(Vec3 v) { return {v.x, 0, v.z}; }
+inline float Dot(Vec2 a, Vec2 b) {
+    return glm::dot(a, b);
+}
+inline float Dot(Vec3 a, Vec3 b) {
+    return glm::dot(a, b);
+}
+inline Vec3 Cross(Vec3 a, Vec3 b) {
+    return glm::cross(a, b);
+}
+inline float Length(Vec2 v) {
+    return glm::length(v);
+}
+inline float Length(Vec3 v) {
+    return glm::length(v);
+}
+inline float LengthSquared(Vec3 v) {
+    return Dot(v, v);
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return Length(b - a);
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return Length(b - a);
+}
+inline Vec3 Horizontal(Vec3 v) {
+    return {v.x, 0, v.z};
+}
 
 /// Zero for a vector too short to have a direction.
 Vec2 Normalized(Vec2 v);
@@ -81,7 +109,9 @@ float SignedAngle(Vec3 a, Vec3 b, Vec3 axis);
 
 /// Turns about z, then x, then y.
 Quat Euler(Vec3 degrees);
-inline Quat Euler(float x, float y, float z) { return Euler(Vec3{x, y, z}); }
+inline Quat Euler(float x, float y, float z) {
+    return Euler(Vec3{x, y, z});
+}
 /// Each angle in 0..360.
 Vec3 EulerAngles(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
@@ -89,15 +119,25 @@ Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = UP);
 Quat FromToRotation(Vec3 from, Vec3 to);
 /// Of a unit rotation.
-inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
+inline Quat Inverse(Quat rotation) {
+    return glm::conjugate(rotation);
+}
 /// The short way round; `t` is clamped to 0..1.
 Quat Slerp(Quat from, Quat to, float t);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
-inline bool IsFinite(float value) { return std::isfinite(value); }
-inline bool IsFinite(Vec2 v) { return IsFinite(v.x) && IsFinite(v.y); }
-inline bool IsFinite(Vec3 v) { return IsFinite(v.x) && IsFinite(v.y) && IsFinite(v.z); }
-inline bool IsFinite(Quat q) { return IsFinite(q.w) && IsFinite(Vec3{q.x, q.y, q.z}); }
+inline bool IsFinite(float value) {
+    return std::isfinite(value);
+}
+inline bool IsFinite(Vec2 v) {
+    return IsFinite(v.x) && IsFinite(v.y);
+}
+inline bool IsFinite(Vec3 v) {
+    return IsFinite(v.x) && IsFinite(v.y) && IsFinite(v.z);
+}
+inline bool IsFinite(Quat q) {
+    return IsFinite(q.w) && IsFinite(Vec3{q.x, q.y, q.z});
+}
 
 /// Scales, then turns, then moves. Nested placements multiply their scales axis by axis, so nothing shears.
 struct Placement {

@@ -20,13 +20,19 @@
 /// ("#rrggbb" or "#rrggbbaa"), a `Json`, another record, or an optional, vector, array or map by string of these.
 #define KELMAR_FIELDS(...)                                       \
     static constexpr std::string_view FIELD_LIST = #__VA_ARGS__; \
-    auto Fields() { return std::tie(__VA_ARGS__); }              \
-    auto Fields() const { return std::tie(__VA_ARGS__); }
+    auto Fields() {                                              \
+        return std::tie(__VA_ARGS__);                            \
+    }                                                            \
+    auto Fields() const {                                        \
+        return std::tie(__VA_ARGS__);                            \
+    }
 
 namespace kelmar {
 
 template <class T>
-concept Record = requires { std::remove_cvref_t<T>::FIELD_LIST; };
+concept Record = requires {
+    std::remove_cvref_t<T>::FIELD_LIST;
+};
 
 /// What is wrong with a JSON value, and where in it: "rewards.Reward1.quantity: expected a whole number".
 class RecordError : public std::runtime_error {

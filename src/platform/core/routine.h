@@ -70,12 +70,20 @@ private:
 };
 
 /// Ends in the first later frame by which this much game time has passed.
-constexpr Wait Seconds(float seconds) { return {Wait::Kind::GameTime, seconds}; }
+constexpr Wait Seconds(float seconds) {
+    return {Wait::Kind::GameTime, seconds};
+}
 /// The same by the clock, which also counts the time in which the game stood still.
-constexpr Wait RealSeconds(float seconds) { return {Wait::Kind::RealTime, seconds}; }
-constexpr Wait NextFrame() { return Seconds(0); }
+constexpr Wait RealSeconds(float seconds) {
+    return {Wait::Kind::RealTime, seconds};
+}
+constexpr Wait NextFrame() {
+    return Seconds(0);
+}
 /// Ends when the current frame has been drawn.
-constexpr Wait EndOfFrame() { return {Wait::Kind::EndOfFrame, 0}; }
+constexpr Wait EndOfFrame() {
+    return {Wait::Kind::EndOfFrame, 0};
+}
 
 /// Names a started routine. Empty by default, and harmless after the routine has ended.
 class RoutineHandle {
