@@ -102,7 +102,9 @@ void AddFlatRoof(Site& site, const Look& look, const Storey& storey) {
     site.Draw(Quilt(storey.plan, top + 0.2f, UP, 4), {Pattern::Asphalt, palette::ASPHALT});
     const std::array<Vec2, 4> corners = CornersOf(Grown(storey.plan, -0.12f));
     for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()], pad = Normalized(to - from) * 0.12f;
+        const Vec2& from = corners[i];
+        const Vec2& to = corners[(i + 1) % corners.size()];
+        const Vec2 pad = Normalized(to - from) * 0.12f;
         site.Draw(Beam(Raised(from - pad, top + PARAPET / 2), Raised(to - pad, top + PARAPET / 2), {0.24f, PARAPET}),
                   look.wall.Shaded(0.92f));
     }

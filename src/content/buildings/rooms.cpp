@@ -43,7 +43,8 @@ Furniture FurnitureFor(Purpose purpose) {
 Placement AgainstWall(Site& site, const Rect& room, float floor, float width) {
     const std::array<Vec2, 4> corners = CornersOf(room);
     const auto side = static_cast<size_t>(site.random.Range(0, 4));
-    const Vec2 from = corners[side], to = corners[(side + 1) % corners.size()];
+    const Vec2& from = corners[side];
+    const Vec2& to = corners[(side + 1) % corners.size()];
     const Vec2 along = Normalized(to - from);
     // Reaching past the ends draws furniture into the corners.
     const Vec2 at = Lerp(from + along * (width / 2), to - along * (width / 2), site.random.Range(-0.15f, 1.15f));

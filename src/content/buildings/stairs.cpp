@@ -60,7 +60,8 @@ void AddRamp(Site& site, const Flight& flight, const Finish& finish, Detail deta
 
 void AddRailing(Site& site, const std::vector<Vec3>& path, const Finish& finish, Detail detail) {
     for (size_t i = 1; i < path.size(); ++i) {
-        const Vec3 from = path[i - 1], to = path[i];
+        const Vec3& from = path[i - 1];
+        const Vec3& to = path[i];
         for (const Vec3& foot : Spread(from, to, PiecesOf(Distance(from, to), 1.8f)))
             site.Draw(Bar(foot, foot + UP * RAIL_HEIGHT, 0.06f), finish.color, detail);
         for (const float height : {RAIL_HEIGHT, RAIL_HEIGHT / 2}) {
@@ -76,7 +77,7 @@ void AddPlatform(Site& site, const Rect& plan, float height, const Finish& deck,
     const Rect feet = Grown(plan, -2 * POST);
     const std::array<Vec2, 4> corners = CornersOf(feet);
     for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 next = corners[(i + 1) % corners.size()];
+        const Vec2& next = corners[(i + 1) % corners.size()];
         for (const Vec2& foot : Spread(corners[i], next, PiecesOf(Distance(corners[i], next), 6)))
             if (foot != next) site.Block(Raised(foot - POST, -0.5f), Raised(foot + POST, height - DECK), posts, detail);
     }

@@ -31,7 +31,7 @@ Course CourseThrough(const std::vector<Vec2>& corners, float bend, float width) 
             course.points.push_back(point);
     };
     for (size_t i = 1; i + 1 < corners.size(); ++i) {
-        const Vec2 corner = corners[i];
+        const Vec2& corner = corners[i];
         const float cut = std::min({bend, Distance(corner, corners[i - 1]) / 2, Distance(corner, corners[i + 1]) / 2});
         const Vec2 in = corner + Normalized(corners[i - 1] - corner) * cut;
         const Vec2 out = corner + Normalized(corners[i + 1] - corner) * cut;

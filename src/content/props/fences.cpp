@@ -157,7 +157,8 @@ Object& AddFence(Object& parent, Fence kind, const std::vector<Vec3>& points) {
     const Asset<Mesh> post = Load<Mesh>(PostPath(kind));
     RandomGenerator random(points.size());
     for (size_t i = 1; i < points.size(); ++i) {
-        const Vec3 from = points[i - 1], along = points[i] - from;
+        const Vec3& from = points[i - 1];
+        const Vec3 along = points[i] - from;
         const int panels = std::max(RoundToInt(Length(along) / PANEL), 1);
         const Vec3 step = along / static_cast<float>(panels);
         fence.Add<BoxCollider>(Vec3{design.thickness, design.height + FOOTING, Length(along)},

@@ -155,7 +155,10 @@ void Read(const JsonPlace& place, T& value) {
         if (!member) place.Fail("unknown name \"" + name + '"');
         value = *member;
     } else if constexpr (requires { value.has_value(); }) {
-        Read(place, value.emplace());
+        // Assigned rather than emplaced: a nested record with member initialisers counts as not default
+        // constructible until its enclosing class is complete, for some compilers.
+        value = typename T::value_type{};
+        Read(place, *value);
     } else if constexpr (requires { typename T::mapped_type; }) {
         value.clear();
         for (const auto& [key, member] : place.Members()) Read(place.Member(key, member), value[key]);

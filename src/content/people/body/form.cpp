@@ -17,7 +17,8 @@ constexpr float ROOT_DEPTH = 0.004f;
 Outline Clipped(const Outline& area, int axis, float limit, float direction) {
     Outline kept;
     for (size_t i = 0; i < area.size(); ++i) {
-        const Vec2 a = area[i], b = area[(i + 1) % area.size()];
+        const Vec2& a = area[i];
+        const Vec2& b = area[(i + 1) % area.size()];
         const float from = (a[axis] - limit) * direction, to = (b[axis] - limit) * direction;
         if (from >= 0) kept.push_back(a);
         if (from * to < 0) kept.push_back(a + (b - a) * (from / (from - to)));

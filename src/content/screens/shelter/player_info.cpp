@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/shelter/shelter_parts.h"
 #include "online/levels/level.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/kit/clip_keys.h"
 #include "content/screens/items/item_widgets.h"
 #include "content/screens/shelter/shelter_parts.h"
