@@ -11,7 +11,7 @@ std::vector<Rehearsal::Step> WayIntoAHordeGame() {
     Rehearsal first;
     for (const char* button : {"ContinueButton", "GuestButton", "PlayAsGuestButton"}) first.Press(button);
     first.Type("NicknameField", "Stranger");
-    for (const char* button : {"CreateNicknameButton", "CustomButtonPrefab(Clone)", "DAILY", "ShelterButton",
+    for (const char* button : {"CreateNicknameButton", "CustomButtonPrefab(Clone)", "Day1", "ShelterButton",
                                "CloseButton", "NextModeButton", "StartButton"})
         first.Press(button);
     return first.steps;

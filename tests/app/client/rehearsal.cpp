@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/strings.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "support/signing_in.h"
@@ -43,7 +44,8 @@ void Carry(const Rehearsal::Step& step, const Desktop& desktop) {
 
 void Rehearsal::Take(const std::string& what, const std::string& typed) {
     UiPlayer ui = ScreenOf(game);
-    ASSERT_TRUE(game.RunUntil([&] { return ui.CanPress(what); }, 30, PlayedGame::LONG_FRAME)) << what;
+    ASSERT_TRUE(game.RunUntil([&] { return ui.CanPress(what); }, 30, PlayedGame::LONG_FRAME))
+        << what << " screen: " << Join(ui.ShownTexts(), " | ");
     game.RunFor(SETTLING_SECONDS, PlayedGame::LONG_FRAME);
     steps.push_back({what, ui::Rectangle::Of(*ui.Find(what)).ScreenRect(), Use<Renderer>().CaptureFrame(), typed});
     if (typed.empty())
