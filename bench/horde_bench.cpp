@@ -14,6 +14,7 @@ constexpr int SMALL_HORDE = 75;
 /// Seconds for the chase to get going before frames count.
 constexpr double SETTLING_SECONDS = 2;
 constexpr int MEASURED_FRAMES = 600;
+constexpr float NEAR_METRES = 3;
 constexpr int DRAWN_FRAMES = 120;
 constexpr double MAX_DRAWN_SECONDS = 25;
 
@@ -37,9 +38,10 @@ FrameTimes Chase(ZoneGame& game, MovingShooter& shooter) {
 
 void MeasureHorde() {
     ZoneGame game;
+    UseHighQuality();
     game.Enter(Scenes::Scene::Scene_Horde_01, FULL_HORDE_ROUND);
     PrintFigure("horde300_spawn_frame_ms", AwaitHorde(game));
-    SetHordeOnPlayer();
+    SetHordeOnPlayer(game);
     MovingShooter shooter(game);
     const FrameTimes full = Chase(game, shooter);
     PrintFigure("horde300_frame_ms", full.Mean());
@@ -55,16 +57,13 @@ void MeasureDrawnHorde() {
     UseHighQuality();
     game.Enter(Scenes::Scene::Scene_Horde_01, FULL_HORDE_ROUND);
     AwaitHorde(game);
-    SetHordeOnPlayer();
-    game.RunFor(SETTLING_SECONDS);
+    SetHordeOnPlayer(game);
     DrawEveryFrame();
     FrameTimes times;
     while (times.Count() < DRAWN_FRAMES && times.TotalSeconds() < MAX_DRAWN_SECONDS) {
         Health() = game.player.Controller().PlayerStats->maxHealth;
-        Vec3 middle{0};
-        const std::vector<Ref<EnemyController>> living = LivingInfected();
-        for (const Ref<EnemyController>& infected : living) middle += infected->GetObject().Position();
-        if (!living.empty()) game.player.TurnTowards(middle / static_cast<float>(living.size()));
+        const Vec3 middle = HordeMiddle();
+        if (Distance(middle, game.player.Feet()) > NEAR_METRES) game.player.TurnTowards(middle + UP);
         times.Add(TimeFrame(game));
     }
     PrintFigure("horde300_fps", 1000 / times.Mean());

@@ -1,6 +1,7 @@
 #include "bench/zone_play.h"
 
 #include "common/settings/global_settings.h"
+#include "platform/navigation/navigation.h"
 #include "platform/render/renderer.h"
 #include "shelter/settings/graphics.h"
 #include "survivor/player/player_controller.h"
@@ -19,6 +20,9 @@ constexpr double MAX_WAIT_SECONDS = 90;
 constexpr int LEG_FRAMES = 90;
 /// Pixels of mouse movement that tilt the view well above the horde's heads.
 constexpr float LOOK_UP_PIXELS = 250;
+constexpr float GROUND_SEARCH_METRES = 30;
+/// The game wakes and lulls the infected by distance every 10 s, from where the player stood at the check before.
+constexpr double WAKING_SECONDS = 21;
 
 void KeepHealthy(ZoneGame& game) {
     Health() = game.player.Controller().PlayerStats->maxHealth;
@@ -56,11 +60,24 @@ double AwaitHorde(ZoneGame& game) {
     throw std::runtime_error("the horde did not come");
 }
 
-void SetHordeOnPlayer() {
+Vec3 HordeMiddle() {
+    const std::vector<Ref<EnemyController>> living = LivingInfected();
+    Vec3 sum{0};
+    for (const Ref<EnemyController>& infected : living) sum += infected->GetObject().Position();
+    return living.empty() ? sum : sum / static_cast<float>(living.size());
+}
+
+void SetHordeOnPlayer(ZoneGame& game) {
+    if (const std::optional<Vec3> ground = Use<Navigation>().NearestPoint(HordeMiddle(), GROUND_SEARCH_METRES))
+        game.player.PlaceAt(*ground);
     const Ref<Object> avatar = FindLocalAvatar();
     for (const Ref<EnemyController>& infected : LivingInfected()) {
         infected->targetPlayer = avatar;
         infected->GetObject().Get<EnemyStateManager>()->ForceChaseState();
+    }
+    for (int frame = 0; frame < static_cast<int>(WAKING_SECONDS / FrameRunner::FRAME); ++frame) {
+        KeepHealthy(game);
+        game.RunFrames(1);
     }
 }
 

@@ -21,8 +21,11 @@ double TimeFrame(ZoneGame& game, double seconds = FrameRunner::FRAME);
 /// Runs frames, with the player kept in good health, until the round's infected are all there. Returns the longest
 /// frame from the first of them to the last: the frame in which they spawn.
 double AwaitHorde(ZoneGame& game);
-/// Sets every living infected on the local player.
-void SetHordeOnPlayer();
+/// Puts the player on walkable ground near the middle of the horde, sets every living infected on him, and lets time
+/// pass until the game has woken all within its active distance.
+void SetHordeOnPlayer(ZoneGame& game);
+/// The middle of the living infected.
+Vec3 HordeMiddle();
 /// Destroys living infected until `count` are left.
 void ThinHordeTo(int count);
 
