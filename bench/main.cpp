@@ -90,8 +90,8 @@ int RunAll() {
     bool allRan = true;
     // Most valuable first. The valley is entered once before its load is timed, so that its paths are built.
     for (const Measurement& measurement :
-         {Measurement{"horde", 100}, Measurement{"sign-in", 20}, Measurement{"valley", 60},
-          Measurement{"valley-load", 40}, Measurement{"horde-drawn", 100}}) {
+         {Measurement{"horde", 70}, Measurement{"sign-in", 15}, Measurement{"valley", 60},
+          Measurement{"valley-load", 40}, Measurement{"horde-drawn", 70}}) {
         if (std::string_view(measurement.part) == "sign-in") {
             bool shown = false;
             allRan &= RunPart(measurement.part, measurement.maxSeconds, [&](const std::string& line, double seconds) {
