@@ -6,6 +6,7 @@
 #include "common/settings/global_settings.h"
 #include "online/backend/backend_manager.h"
 #include "online/friends/friends_manager.h"
+#include "platform/physics/physics.h"
 #include "platform/relay/relay_client.h"
 #include "platform/render/world_text.h"
 #include "platform/storage/stored_settings.h"
@@ -183,6 +184,29 @@ TEST_F(ShelterMenu, NoticeBoardsFollowTheStatisticsAndMarkANewMessageOnce) {
     const std::string& board = signs.playerStatsText->GetText();
     EXPECT_TRUE(board.starts_with(Texts().ExperiencePoints + ":  1234\n\n")) << board;
     EXPECT_NE(board.find(":  45.7 %\n\n"), std::string::npos) << board;
+}
+
+TEST_F(ShelterMenu, NoticeBoardsReadFromTheArrivalOnBoardsOfTheirOwn) {
+    const ShelterSigns& signs = *Find<ShelterSigns>();
+    const Vec3 eyes = game.player.Avatar().WorldPlacement().position + UP * 0.7f;
+    for (const Ref<WorldText>& text : {signs.developerMessageText, signs.playerStatsText}) {
+        const Object& writing = text->GetObject();
+        const Placement placement = writing.WorldPlacement();
+        const Vec3 sight = placement.position - eyes;
+        // Text reads the right way round only for a reader who looks along its forward axis.
+        EXPECT_GT(Dot(placement.rotation * FORWARD, Normalized(sight)), 0.5f) << writing.Parent()->Name();
+
+        const std::optional<RayHit> ground =
+            Use<Physics>().Raycast({placement.position, -UP}, 5, ALL_LAYERS, Among::Scenery);
+        ASSERT_TRUE(ground);
+        EXPECT_GT(ground->distance, 1.2f) << "the writing's middle is no higher than the knees";
+
+        const std::optional<RayHit> face =
+            Use<Physics>().Raycast({eyes, sight}, 2 * Length(sight), ALL_LAYERS, Among::Obstacles);
+        ASSERT_TRUE(face) << "nothing stands behind the writing";
+        EXPECT_EQ(face->object.Get(), writing.Parent().Get());
+        EXPECT_NEAR(face->distance, Length(sight), 0.05f);
+    }
 }
 
 TEST_F(ShelterMenu, NoLabelOverflowsInAnyLanguage) {
