@@ -6,12 +6,18 @@
 #include "platform/physics/physics.h"
 #include "shelter/stash/shelter_stash.h"
 #include "shelter/windows/loot.h"
+#include "survivor/avatar/avatar_setup.h"
 #include "survivor/movement/player_state_manager.h"
 #include "survivor/player/player_controller.h"
 #include "survivor/stats/player_stats.h"
+#include "survivor/weapons/active_weapon.h"
+#include "survivor/weapons/weapon_aiming.h"
+#include "survivor/weapons/weapon_shooting.h"
 #include "zone/game/authority.h"
 #include "zone/game/layers.h"
+#include "zone/game/tags.h"
 #include "zone/infected/enemy_controller.h"
+#include "zone/infected/enemy_health.h"
 #include "zone/infected/enemy_respawn_manager.h"
 #include "zone/loot/contents_string.h"
 #include "zone/loot/item_loot.h"
@@ -68,6 +74,70 @@ std::vector<Ref<EnemyController>> LivingInfected() {
 
 void Kill(EnemyController& infected) {
     infected.TakeDamage(DEADLY, {}, false, true, false);
+}
+
+bool IsDead(const Ref<EnemyController>& infected) {
+    return !infected || infected->IsAwaitingDestruction() || infected->EnemyHealth->currentHealth <= 0;
+}
+
+Vec3 AimPoint(const EnemyController& infected) {
+    constexpr float CHEST = 1.2f;
+    for (const Ref<Collider>& part : infected.GetObject().GetAllInChildren<Collider>())
+        if (part->GetObject().Tag() == Tags::ENEMY_HEAD_COLLIDER) return part->GetObject().Position();
+    return infected.GetObject().Position() + UP * CHEST;
+}
+
+bool ShootDown(ZoneGame& game, const Ref<EnemyController>& infected, double maxSeconds) {
+    constexpr float ON_TARGET_DEGREES = 1;
+    constexpr float REACH = 150;
+    constexpr float SEARCH_SECONDS = 1;
+    TestPlayer& player = game.player;
+    const WeaponAiming& aiming = *AvatarSetup::Mine()->WeaponAiming;
+    bool triggerDown = false;
+    bool reloadDown = false;
+    float unseenSince = Time::Now();
+    const auto fight = [&] {
+        Health() = player.Controller().PlayerStats->maxHealth;
+        if (IsDead(infected)) return true;
+        if (triggerDown) {
+            player.Release(MouseButton::Left);
+            triggerDown = false;
+            return false;
+        }
+        if (player.HeldWeapon().ammoCount == 0) {
+            // A press a frame apart, until the reload has begun.
+            reloadDown = !reloadDown && !player.Hands().isReloading;
+            if (reloadDown)
+                player.Hold(Key::R);
+            else
+                player.Release(Key::R);
+            return false;
+        }
+        const float off = player.TurnTowards(AimPoint(*infected));
+        if (!aiming.isAiming) {
+            player.Hold(MouseButton::Left);
+            triggerDown = true;
+            return false;
+        }
+        if (off >= ON_TARGET_DEGREES) return false;
+        // Nothing may stand between the muzzle and the target, not even another of them.
+        const auto hit = Use<Physics>().Raycast(player.LineOfSight(), REACH, Layers::shootableMask);
+        if (hit && hit->object->IsWithin(infected->GetObject())) {
+            player.Hold(MouseButton::Left);
+            triggerDown = true;
+            unseenSince = Time::Now();
+        } else if (Time::Now() - unseenSince > SEARCH_SECONDS) {
+            // Go and find it, a few steps at a time.
+            (void)player.FindWayTo(infected->GetObject().Position(), 2, SEARCH_SECONDS);
+            unseenSince = Time::Now();
+        }
+        return false;
+    };
+    const bool killed = game.RunUntil(fight, maxSeconds);
+    player.Release(MouseButton::Left);
+    player.Release(Key::R);
+    game.RunFrames(1);
+    return killed;
 }
 
 float& Health() {

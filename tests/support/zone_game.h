@@ -34,6 +34,14 @@ EnemyController& SpawnInfected(content::InfectedType type, Vec3 position, float 
 std::vector<Ref<EnemyController>> LivingInfected();
 /// By the local player's hand.
 void Kill(EnemyController& infected);
+/// Whether it is gone or its health has run out.
+bool IsDead(const Ref<EnemyController>& infected);
+/// Its head, where a shot does the most harm.
+Vec3 AimPoint(const EnemyController& infected);
+/// As a player does: turns the view to its head with the mouse, fires whenever the crosshair is on it with nothing in
+/// between, and reloads with R when the magazine is empty. The player is kept in good health. False if it still lives
+/// after that long.
+[[nodiscard]] bool ShootDown(ZoneGame& game, const Ref<EnemyController>& infected, double maxSeconds = 30);
 
 /// Of the local player.
 float& Health();
