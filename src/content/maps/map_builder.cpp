@@ -64,10 +64,11 @@ public:
             TerrainData{heights, layout->colors, MeadowMaterial(), layout->grass, LoadTreeKinds(), std::move(trees)}));
     }
 
-    /// On the default layer they stop walkers, but neither shots nor the camera.
+    /// They stop walkers and whatever is thrown or falls, but neither shots nor the camera. Not on the default layer:
+    /// survivors pass through that, so that what they throw can start inside them.
     void AddBounds() {
         constexpr float THICKNESS = 10;
-        Object& walls = root->AddChild("Bounds", {Raised(Playable().Center())});
+        Object& walls = root->AddChild("Bounds", {Raised(Playable().Center())}).SetLayer(Layers::IGNORE_RAYCAST);
         const float width = Playable().Size().x;
         for (const float heading : {NORTH, EAST, SOUTH, WEST}) {
             const Quat turn = Euler(0, heading, 0);
