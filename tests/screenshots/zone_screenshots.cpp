@@ -25,6 +25,11 @@ namespace {
 using Scene = Scenes::Scene;
 using Weather = EnvironmentManager::EnvironmentPresetName;
 
+// Points of the valley's plan.
+constexpr Vec2 CHURCH{500, 584};
+/// On the high street, where the church shows over the square.
+constexpr Vec2 VILLAGE_STREET{482, 520};
+
 /// Degrees clockwise from +z, as `TestPlayer::PlaceAt` takes them.
 float HeadingFrom(Vec3 from, Vec3 to) {
     return Degrees(std::atan2(to.x - from.x, to.z - from.z));
@@ -75,6 +80,14 @@ protected:
         Controls::GetCameraController()->UpdateViewDistance(GlobalSettings::instance->Graphics->GetViewDistance());
     }
 
+    /// As the game releases it, but standing still there.
+    static void ReleaseCloudAt(Vec3 centre) {
+        RadiationController& cloud = *Instantiate(RadiationController::TEMPLATE)->Get<RadiationController>();
+        cloud.radiationSpeed = 0;
+        cloud.Init(RadiationController::START_POINTS[0]);
+        cloud.GetObject().SetPosition(centre);
+    }
+
     /// Stands on the ground at `from`, looking at `at`, and lets the view and the pick-up lines settle.
     void StandAndLook(Vec3 from, Vec3 at, double settle = 1.5) {
         player.PlaceAt(from, HeadingFrom(from, at));
@@ -86,22 +99,20 @@ protected:
 
 TEST_F(ZoneScreenshots, ValleyVillage) {
     Go(Scene::Scene_Encounter_01);
-    const Vec3 church = Ground({500, 584});
-    StandAndLook(Ground({507, 519}), church + UP * 5.0f);
+    StandAndLook(Ground(VILLAGE_STREET), Ground(CHURCH) + UP * 5.0f, 0.3);
     SaveScreenshot("valley-village");
 }
 
 TEST_F(ZoneScreenshots, ValleyRiver) {
     Go(Scene::Scene_Encounter_01, Weather::AboveDayC);
     const Vec3 bridge = Ground({400, 520});
-    StandAndLook(Ground({414, 474}), bridge + UP * 2.0f);
+    StandAndLook(Ground({409, 471}), bridge + UP * 2.0f);
     SaveScreenshot("valley-river");
 }
 
 TEST_F(ZoneScreenshots, ValleySunset) {
     Go(Scene::Scene_Encounter_01, Weather::PinkSunset);
-    const Vec3 church = Ground({500, 584});
-    StandAndLook(Ground({650, 612}), church + UP * 4.0f);
+    StandAndLook(Ground({650, 612}), Ground(CHURCH) + UP * 4.0f);
     SaveScreenshot("valley-sunset");
 }
 
@@ -160,7 +171,7 @@ TEST_F(ZoneScreenshots, LootWindow) {
 }
 
 TEST_F(ZoneScreenshots, AirDrop) {
-    Go(Scene::Scene_Encounter_01, Weather::DaySunHighSummerSky);
+    Go(Scene::Scene_Encounter_01);
     Find<ItemLootManager>()->PlaceAirDrop();
     const Ref<DynamicContainer> container = Find<DynamicContainer>();
     ASSERT_TRUE(container);
@@ -171,35 +182,39 @@ TEST_F(ZoneScreenshots, AirDrop) {
     ASSERT_TRUE(stand);
     player.PlaceAt(*stand, HeadingFrom(*stand, landing));
     ASSERT_TRUE(SurviveUntil([&] { return crate->Position().y < landing.y + 22; }, 40));
-    player.AimAt(Lerp(landing, crate->Position(), 0.55f));
+    player.AimAt(Lerp(landing, crate->Position(), 0.4f));
     RunFor(0.4);
     SaveScreenshot("air-drop");
 }
 
 TEST_F(ZoneScreenshots, Radiation) {
-    Go(Scene::Scene_Encounter_01, Weather::OvercastHigh);
-    const Vec3 stand = Ground({262, 470});
-    const Vec3 west = Ground({150, 470});
+    Go(Scene::Scene_Encounter_01, Weather::DaySunHighSummerSky);
+    // In the meadow by the farm in the south-west, looking west over the woods.
+    const Vec3 stand = Ground({252, 318});
+    const Vec3 west = Ground({150, 318});
     player.PlaceAt(stand, HeadingFrom(stand, west));
-    RadiationController& cloud = *Instantiate(RadiationController::TEMPLATE)->Get<RadiationController>();
-    cloud.radiationSpeed = 0;
-    cloud.Init(RadiationController::START_POINTS[0]);
-    // Its haze stands 500 m round its centre, and it hurts from 800 m: the player is in its reach, before its wall.
-    cloud.GetObject().SetPosition(Vec3{stand.x - 590, stand.y, stand.z});
-    ASSERT_TRUE(SurviveUntil([] { return true; }, 1));
-    player.AimAt(west + UP * 25.0f);
+    // Its haze stands 500 m round its centre, and it hurts from 800 m: the player is in its reach, and its wall
+    // towers over the woods.
+    ReleaseCloudAt({stand.x - 680, stand.y, stand.z});
+    RunFrames(2);
+    player.AimAt(west + UP * 28.0f);
     RunFor(2);
     SaveScreenshot("radiation");
 }
 
 TEST_F(ZoneScreenshots, Map) {
+    // Until the air drop's announcement has gone.
+    constexpr double POPUP_SECONDS = 3.5;
     Go(Scene::Scene_Encounter_01);
-    const Vec3 square = Ground({500, 528});
-    player.PlaceAt(square, 30);
     Find<ItemLootManager>()->PlaceAirDrop();
+    // Coming in from the west, its reach over the woods on that side.
+    ReleaseCloudAt({-420, 0, 500});
     ASSERT_TRUE(
         SurviveUntil([] { return GameManager::instance->minimap->airDropIcon->GetObject().IsActiveSelf(); }, 20));
-    RunFor(1.2);
+    RunFor(POPUP_SECONDS, LONG_FRAME);
+    const Vec3 street = Ground(VILLAGE_STREET);
+    player.PlaceAt(street, HeadingFrom(street, Ground(CHURCH)));
+    RunFrames(2);
     player.Press(Key::Escape);
     player.ui.Press("SmallMap");
     RunFor(0.5);
