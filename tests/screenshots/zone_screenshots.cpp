@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -88,7 +89,8 @@ protected:
         cloud.GetObject().SetPosition(centre);
     }
 
-    /// Stands on the ground at `from`, looking at `at`, and lets the view and the pick-up lines settle.
+    /// Stands on the ground at `from`, looking at `at`, for `settle` seconds: long enough for the view to steady, and
+    /// short enough that the infected nearby are still on their way.
     void StandAndLook(Vec3 from, Vec3 at, double settle = 1.5) {
         player.PlaceAt(from, HeadingFrom(from, at));
         RunFrames(2);
@@ -134,7 +136,7 @@ std::optional<Vec3> ViewIndoorsOf(const Lootable& container) {
     return std::nullopt;
 }
 
-/// A container indoors in the village, with a place to stand in its room that sees it.
+/// The first of the houses' containers that far from a point of the plan, if any.
 Lootable* FindIndoorContainer(Vec2 near, float within) {
     for (const Ref<Lootable>& container : FindAll<Lootable>()) {
         const Vec3 at = container->GetObject().Position();
@@ -235,11 +237,11 @@ TEST_F(ZoneScreenshots, FactoryHorde) {
         return upon && coming >= 4;
     };
     ASSERT_TRUE(SurviveUntil(closing, 120));
-    Ref<EnemyController> nearest;
-    for (const Ref<EnemyController>& infected : LivingInfected())
-        if (!nearest || Distance(infected->GetObject().Position(), player.Feet()) <
-                            Distance(nearest->GetObject().Position(), player.Feet()))
-            nearest = infected;
+    const auto away = [&](const Ref<EnemyController>& infected) {
+        return Distance(infected->GetObject().Position(), player.Feet());
+    };
+    const std::vector<Ref<EnemyController>> horde = LivingInfected();
+    const Ref<EnemyController> nearest = *std::ranges::min_element(horde, {}, away);
     player.RaiseWeapon();
     player.AimAt(nearest->GetObject().Position() + UP * 1.3f);
     player.Press(MouseButton::Left);
