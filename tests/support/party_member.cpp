@@ -24,6 +24,24 @@ Ref<FriendSlotUI> RowOf(const std::string& nickname, FriendSlotUI::Type type) {
     return {};
 }
 
+/// A poll's answers rebuild the rows one after the other, a frame or two apart, and a tap whose finger goes down on
+/// one row and up on its successor presses nothing. So a row is pressed once it has stood for a few frames.
+Ref<FriendSlotUI> SettledRow(PartyMember& me, const std::string& nickname, FriendSlotUI::Type type) {
+    constexpr int QUIET_FRAMES = 5;
+    Ref<FriendSlotUI> seen;
+    int quiet = 0;
+    const bool settled = me.RunUntil(
+        [&] {
+            const Ref<FriendSlotUI> now = RowOf(nickname, type);
+            quiet = now && now == seen ? quiet + 1 : 0;
+            seen = now;
+            return quiet >= QUIET_FRAMES;
+        },
+        POLL_PATIENCE);
+    EXPECT_TRUE(settled) << "no row of " << nickname;
+    return settled ? seen : Ref<FriendSlotUI>();
+}
+
 } // namespace
 
 std::string PartyMember::NameOf(int index) {
@@ -51,35 +69,41 @@ void PartyMember::FormGroups(int size) {
     const int leader = Index() / size * size;
     player.Press(Key::Escape);
     ui.Press("FriendsButton");
+    // A member counts only its friends in the group, so every two of a run become friends. The leader's request is
+    // accepted last, so that no invitation comes while a request is still open.
+    for (int other = Index() + 1; other < leader + size; ++other) AskFriendship(other);
+    for (int other = Index() - 1; other >= leader; --other) AcceptFriendship(other);
     if (Is(leader))
         Invite(leader, size);
     else
-        AcceptFriendshipAndInvitation(leader);
+        AcceptInvitation(leader);
     if (ui.IsShown("FriendsPanel")) ui.Press("CloseButton");
     EXPECT_TRUE(RunUntil([size] { return FriendsManager::GetSquadSize() == size; }, POLL_PATIENCE));
     party.Barrier("grouped");
 }
 
+void PartyMember::AskFriendship(int other) {
+    ui.Type("FriendNameField", NameOf(other));
+    ui.Press("AddFriendButton");
+    EXPECT_TRUE(RunUntil([&] { return ui.Reads(Languages::Language->FriendRequestSentTo + " " + NameOf(other)); }, 2));
+    RunFor(THROTTLE_SECONDS);
+}
+
+void PartyMember::AcceptFriendship(int other) {
+    const Ref<FriendSlotUI> request = SettledRow(*this, NameOf(other), FriendSlotUI::Type::FriendRequest);
+    if (request) ui.Press(request->inviteButton->GetObject());
+}
+
 void PartyMember::Invite(int first, int size) {
     for (int other = first + 1; other < first + size; ++other) {
-        ui.Type("FriendNameField", NameOf(other));
-        ui.Press("AddFriendButton");
-        EXPECT_TRUE(
-            RunUntil([&] { return ui.Reads(Languages::Language->FriendRequestSentTo + " " + NameOf(other)); }, 2));
-        RunFor(THROTTLE_SECONDS);
-    }
-    for (int other = first + 1; other < first + size; ++other) {
-        const auto row = [other] { return RowOf(NameOf(other), FriendSlotUI::Type::FriendList); };
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(row()); }, POLL_PATIENCE));
-        ui.Press(row()->inviteButton->GetObject());
+        const Ref<FriendSlotUI> row = SettledRow(*this, NameOf(other), FriendSlotUI::Type::FriendList);
+        if (!row) return;
+        ui.Press(row->inviteButton->GetObject());
         RunFor(THROTTLE_SECONDS);
     }
 }
 
-void PartyMember::AcceptFriendshipAndInvitation(int leader) {
-    const auto request = [leader] { return RowOf(NameOf(leader), FriendSlotUI::Type::FriendRequest); };
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(request()); }, POLL_PATIENCE));
-    ui.Press(request()->inviteButton->GetObject());
+void PartyMember::AcceptInvitation(int leader) {
     ASSERT_TRUE(RunUntil([&] { return ui.IsShown("InvitationDialog"); }, 2 * POLL_PATIENCE));
     EXPECT_TRUE(ui.Reads(NameOf(leader)));
     ui.Press(Languages::Language->Confirm);

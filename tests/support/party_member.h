@@ -27,7 +27,7 @@ public:
 
     /// With all: everyone signs in and stands in the shelter.
     void Arrive();
-    /// With all: each run of `size` players becomes friends, and a group that its first leads.
+    /// With all: every two of each run of `size` players become friends, and the run a group that its first leads.
     void FormGroups(int size);
     /// Opens the shelter's menu, chooses the mode and presses start.
     void Start(GameMode::Mode mode);
@@ -44,8 +44,10 @@ public:
     UiPlayer& ui = player.ui;
 
 private:
+    void AskFriendship(int other);
+    void AcceptFriendship(int other);
     void Invite(int first, int size);
-    void AcceptFriendshipAndInvitation(int leader);
+    void AcceptInvitation(int leader);
 };
 
 } // namespace kelmar

@@ -64,10 +64,11 @@ public:
             TerrainData{heights, layout->colors, MeadowMaterial(), layout->grass, LoadTreeKinds(), std::move(trees)}));
     }
 
-    /// On the default layer they stop walkers, but neither shots nor the camera.
+    /// They stop walkers and whatever is thrown or falls, but neither shots nor the camera. Not on the default layer:
+    /// survivors pass through that, so that what they throw can start inside them.
     void AddBounds() {
         constexpr float THICKNESS = 10;
-        Object& walls = root->AddChild("Bounds", {Raised(Playable().Center())});
+        Object& walls = root->AddChild("Bounds", {Raised(Playable().Center())}).SetLayer(Layers::IGNORE_RAYCAST);
         const float width = Playable().Size().x;
         for (const float heading : {NORTH, EAST, SOUTH, WEST}) {
             const Quat turn = Euler(0, heading, 0);
@@ -105,10 +106,11 @@ private:
     /// Clear of any road or paving there.
     Vec3 Standing(Vec2 point) const { return layout->Ground(point) + UP * buildings::STAIN_LIFT; }
 
-    /// What stands in the river is as high as the ground in front of it.
+    /// What stands in the river, or reaches out over it from the bank, is as high as the ground in front of it.
     float LevelOf(const Lot& lot) const {
-        if (layout->HeightAt(lot.at) > 0) return layout->HeightAt(lot.at);
-        return layout->HeightAt(lot.at + PlanOf(Euler(0, lot.heading, 0) * FORWARD) * (lot.Size().y / 2));
+        const Vec2 ahead = PlanOf(Euler(0, lot.heading, 0) * FORWARD) * (lot.Size().y / 2);
+        if (std::min(layout->HeightAt(lot.at), layout->HeightAt(lot.at - ahead)) > 0) return layout->HeightAt(lot.at);
+        return layout->HeightAt(lot.at + ahead);
     }
 
     std::vector<Vec3> PolesAlong(const std::vector<Vec2>& corners) const {

@@ -41,8 +41,10 @@ int ReplacedSlot(Type type) {
 
 Ref<WeaponShooting> WeaponOn(const Ref<Object>& anchor) {
     if (!anchor) return {};
+    // A weapon dropped or swapped this frame is gone already; one that goes with the whole dying avatar is still
+    // carried until the frame's end, so that its drop crate holds it.
     for (const Object* child : anchor->Children())
-        if (!child->IsAwaitingDestruction()) return child->Get<WeaponShooting>();
+        if (!child->IsAwaitingDestruction() || anchor->IsAwaitingDestruction()) return child->Get<WeaponShooting>();
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "support/child_process.h"
+#include "support/desktop.h"
 #include "support/temp_folder.h"
 
 namespace kelmar {
@@ -44,6 +45,12 @@ TEST_F(Kelmar, SaysInOneLineWhyItCannotStart) {
     ReplaceFile(folder / "fonts.conf", "<fontconfig></fontconfig>");
     setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
     ExpectOneLineFailure(Run({}), "Roboto");
+    unsetenv("FONTCONFIG_FILE");
+
+    // A display on which OpenGL ES cannot be had.
+    const Desktop desktop;
+    setenv("SDL_VIDEO_EGL_DRIVER", (folder / "missing/libEGL.so").c_str(), 1);
+    ExpectOneLineFailure(Run({}), "OpenGL ES 3.0");
 }
 
 TEST_F(Kelmar, NamesTheTableAndTheFieldThatAreWrong) {

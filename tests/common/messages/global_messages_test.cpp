@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/language/languages.h"
 #include "common/widgets/colors.h"
 #include "content/screens/scene_screens.h"
+#include "platform/core/strings.h"
 #include "shelter/menu/shelter_menu_selector.h"
 #include "support/test_game.h"
 #include "support/ui_player.h"
@@ -65,6 +67,34 @@ TEST_F(Messages, ReuseTheFirstOfTenLogLinesAndKeepOutOfTheShelterMenu) {
     ShelterMenuSelector::isShelterMenuOpen = true;
     messages.DisplayInventoryLogMessage("hidden");
     EXPECT_TRUE(player.ShownTexts().empty());
+}
+
+TEST_F(Messages, FitWhatSigningInAndTheAccountSayInEveryLanguage) {
+    // The dialogs of the sign-in and of the account are this wide; the pop-up takes any text.
+    constexpr float DIALOG_TEXT_WIDTH = 280;
+    for (int language = 0; language < Languages::COUNT; ++language) {
+        const MultiLanguageStrings texts(Use<Tables>(), language);
+        SCOPED_TRACE(language);
+        for (const std::string& popup :
+             {texts.Connection_error, texts.Oops_somethin_wrong, texts.Invalide_email_or_password,
+              texts.Introduce_email_and_password, texts.Email_or_password_not_match, texts.Password_is_short,
+              texts.Introduce_nickname, texts.Nickname_is_short, texts.Nickname_in_use,
+              texts.Password_email_sent + "\n" + texts.Wait_time + " 60 s"}) {
+            GlobalMessages::instance->DisplayMessageTopPopup(popup);
+            RunFrames(1);
+            EXPECT_TRUE(player.Reads(popup)) << popup;
+            EXPECT_EQ(LabelFaults(TheWorld()), std::vector<std::string>{});
+        }
+        for (const std::string& warning : {texts.Update_Game, texts.NoInternetConnection, texts.LogoutWarning,
+                                           texts.DeleteAccountWarning, texts.DeleteAccountWarningAreYouSure}) {
+            GlobalMessages::instance->DisplayCustomButtonDialog(warning, {{ToUpper(texts.DeleteAccount)}},
+                                                                Colors::neutralBackground, DIALOG_TEXT_WIDTH, true);
+            RunFrames(1);
+            EXPECT_TRUE(player.Reads(warning)) << warning;
+            EXPECT_EQ(LabelFaults(TheWorld()), std::vector<std::string>{});
+            player.Press(ToUpper(texts.DeleteAccount));
+        }
+    }
 }
 
 } // namespace

@@ -131,7 +131,7 @@ TEST_P(ZoneMaps, AreWalledInFromTheGroundToTheSky) {
     const Terrain& terrain = *Find<Terrain>();
     const Rect land{{terrain.GetObject().Position().x, terrain.GetObject().Position().z},
                     Vec2{terrain.GetObject().Position().x + terrain.Data().heights->Size()}};
-    const LayerMask walls = TheWorld().LayerMaskOf({Layers::DEFAULT});
+    const LayerMask walls = TheWorld().LayerMaskOf({Layers::IGNORE_RAYCAST});
     EXPECT_TRUE(Use<Physics>().LayersCollidingWith(game.player.Avatar().Layer()) & walls);
     for (int heading = 0; heading < 360; heading += 15)
         for (const float height : {0.0f, 120.0f}) {
@@ -141,6 +141,24 @@ TEST_P(ZoneMaps, AreWalledInFromTheGroundToTheSky) {
             EXPECT_TRUE(wall && land.Contains({wall->point.x, wall->point.z}))
                 << heading << " degrees, " << height << " m up";
         }
+
+    // The survivor meets them too, walking into the middle of each side from wherever it can stand there.
+    constexpr float SHORT_OF_THE_WALL = 1.5f;
+    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Vec3 out = Euler(0, heading, 0) * FORWARD;
+        const std::optional<RayHit> wall =
+            Use<Physics>().Raycast({{land.Center().x, 0, land.Center().y}, out}, INFINITE, walls, Among::Scenery);
+        ASSERT_TRUE(wall) << heading << " degrees";
+        const Vec3 inside = wall->point - out * SHORT_OF_THE_WALL;
+        const std::optional<RayHit> ground =
+            Use<Physics>().Raycast({{inside.x, 400, inside.z}, -UP}, INFINITE, Layers::shootableMask, Among::Scenery);
+        ASSERT_TRUE(ground) << heading << " degrees";
+        game.player.PlaceAt(ground->point, heading);
+        (void)game.player.WalkTo(ground->point + out * 10.0f, 0.5f, 4);
+        const Vec3 feet = game.player.Feet();
+        EXPECT_LT(Dot(feet - wall->point, out), 0)
+            << heading << fmt::format(" degrees, at ({:.1f}, {:.1f}, {:.1f})", feet.x, feet.y, feet.z);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ZoneMaps,

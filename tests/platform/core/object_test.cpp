@@ -110,7 +110,11 @@ TEST_F(Objects, AreCreatedOnceAndGetNoFrameBeforeTheirFirstOrAfterTheirEnd) {
 
     world.SetFocused(false);
     world.SetFocused(false);
-    EXPECT_EQ(journal.Take(), "b.blur");
+    world.SetPaused(true);
+    world.SetPaused(true);
+    world.SetPaused(false);
+    world.SetFocused(true);
+    EXPECT_EQ(journal.Take(), "b.blur b.pause b.resume b.focus");
 }
 
 TEST_F(Objects, AreDrivenInTheOrderOfOneFrame) {

@@ -34,6 +34,7 @@ public:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnFocusChanged(bool focused) override { Note(focused ? "focus" : "blur"); }
+    void OnPauseChanged(bool paused) override { Note(paused ? "pause" : "resume"); }
 
     std::map<std::string, Action> hooks;
 

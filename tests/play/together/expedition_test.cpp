@@ -17,6 +17,7 @@
 #include "survivor/movement/player_animator.h"
 #include "survivor/movement/player_state_manager.h"
 #include "survivor/player/player_controller.h"
+#include "survivor/ragdoll/ragdoll.h"
 #include "survivor/weapons/weapon_shooting.h"
 #include "zone/game/exit_encounter.h"
 #include "zone/game/game_manager.h"
@@ -49,8 +50,9 @@ public:
     explicit Expedition(PartyPlayer& member) : PartyMember(member, Maps::Real) {}
 
     void Play() {
-        if (Index() % 2 == 1) Use<StoredSettings>().SetString("Body Part Backpack", "none");
         Arrive();
+        // A first start clears the stored outfit, so the choice is made in the shelter.
+        if (Index() % 2 == 1) Use<StoredSettings>().SetString("Body Part Backpack", "none");
         const Counts atHome = Stashed();
         ASSERT_NO_FATAL_FAILURE(SetOut());
         Counts expected = atHome;
@@ -110,7 +112,7 @@ private:
             EXPECT_LT(Distance(avatar.GetObject().Position(), FromJson<Vec3>(places[other])), 0.2f) << other;
             EXPECT_EQ(avatar.WeaponShooting->weapon->id, "glock17");
             const float headHeight =
-                avatar.myCharacter->FindDescendant("Head")->Position().y - avatar.myCharacter->Position().y;
+                avatar.myCharacter->Get<RagdollSetup>()->head->Position().y - avatar.myCharacter->Position().y;
             EXPECT_NEAR(headHeight, other == RIVAL ? 0.35f : other == LOOTER ? 1.05f : 1.6f, 0.3f) << other;
         }
         party.Barrier("seen");

@@ -10,6 +10,7 @@
 #include "support/zone_game.h"
 #include "survivor/avatar/avatar_setup.h"
 #include "survivor/player/player_controller.h"
+#include "zone/game/exit_encounter.h"
 #include "zone/game/game_event_manager.h"
 #include "zone/game/game_manager.h"
 #include "zone/infected/enemy_controller.h"
@@ -97,6 +98,19 @@ TEST(Mishaps, APeerThatLosesItsLineIsToldSoInTheShelterAndFreesItsContainer) {
         if (me.Is(1)) {
             Open(*chest);
             EXPECT_TRUE(me.RunUntil([&] { return me.ui.IsShown("LootWindow"); }, 1));
+        }
+        me.Meet("looted");
+        // The ordinary ways home say nothing of a lost line.
+        if (me.Is(2) || me.Is(3)) {
+            if (me.Is(2)) me.player.PlaceAt(Find<ExitEncounter>()->GetObject().Position());
+            if (me.Is(3)) {
+                KillLocalPlayer();
+                ASSERT_TRUE(me.RunUntil([&] { return me.ui.IsShown("ExitButton"); }, 5));
+                me.ui.Press("ExitButton");
+            }
+            ASSERT_TRUE(me.RunUntilScene("Scene_Shelter"));
+            me.RunFor(3);
+            EXPECT_FALSE(me.ui.Reads(Languages::Language->Connection_lost));
         }
         member.Barrier("over");
     });

@@ -1,9 +1,12 @@
+#include <thread>
+
 #include <arpa/inet.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include "platform/core/fatal_error.h"
 #include "platform/core/files.h"
+#include "platform/storage/device.h"
 #include "services/backend/backend_site.h"
 #include "services/backend/store/database.h"
 #include "support/log_capture.h"
@@ -18,14 +21,20 @@ public:
     Socket(const Socket&) = delete;
     ~Socket() { close(handle); }
 
-    /// Takes connections and never says a word.
-    uint16_t Listen() const {
+    /// Holds a port on which connections are refused.
+    uint16_t Bind() const {
         sockaddr_in address = Loopback(0);
         socklen_t size = sizeof address;
         EXPECT_EQ(bind(handle, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(handle, SOMAXCONN);
         getsockname(handle, reinterpret_cast<sockaddr*>(&address), &size);
         return ntohs(address.sin_port);
+    }
+
+    /// Takes connections and never says a word.
+    uint16_t Listen() const {
+        const uint16_t port = Bind();
+        listen(handle, SOMAXCONN);
+        return port;
     }
 
     void Connect(uint16_t port, std::string_view greeting = "") const {
@@ -70,23 +79,37 @@ TEST(BackendOverTls, ARestartedServerIsKnownByItsKeyAndAnotherKeyIsToldNothing) 
     EXPECT_EQ(player.Stashed("fuel"), 6);
 }
 
-TEST(BackendOverTls, ASilentServerFailsAllWaitingRequestsAfterOneTimeout) {
+TEST(BackendOverTls, AnUnreachableServerFailsAllWaitingRequestsAfterOneTimeoutWithoutHoldingAFrame) {
     constexpr double TIMEOUT = 0.3;
     constexpr int REQUESTS = 20;
-    const Socket silent;
-    const TempFolder folder;
-    TestWorld test;
-    BackendPlayer player(test.world, MakeHttpsBackendTransport("127.0.0.1", silent.Listen(), folder.Path(), TIMEOUT),
-                         "");
+    for (const bool silent : {true, false}) {
+        SCOPED_TRACE(silent ? "silent" : "refusing");
+        const Socket socket;
+        const uint16_t port = silent ? socket.Listen() : socket.Bind();
+        const TempFolder folder;
+        TestWorld test;
+        Backend backend(test.world, MakeHttpsBackendTransport("127.0.0.1", port, folder.Path(), TIMEOUT), "");
 
-    const SystemClock clock;
-    const double start = clock.Now();
-    std::vector<int> codes;
-    for (int i = 0; i < REQUESTS; ++i)
-        player.backend.GetUserData({}, [&](const BackendError& error) { codes.push_back(error.code); });
-    EXPECT_EQ(player.SignInAsGuest("phone").error, BackendError::SERVICE_UNAVAILABLE);
-    EXPECT_EQ(codes, std::vector(REQUESTS, BackendError::CONNECTION_ERROR));
-    EXPECT_LT(clock.Now() - start, REQUESTS * TIMEOUT / 2);
+        const SystemClock clock;
+        const double start = clock.Now();
+        std::vector<int> codes;
+        int signInCode = 0;
+        for (int i = 0; i < REQUESTS; ++i)
+            backend.GetUserData({}, [&](const BackendError& error) { codes.push_back(error.code); });
+        backend.SignInWithDevice(Device{"phone"}, true, {}, {},
+                                 [&](const BackendError& error) { signInCode = error.code; });
+        double longestFrame = 0;
+        while (!signInCode && clock.Now() - start < REQUESTS * TIMEOUT) {
+            const double before = clock.Now();
+            test.RunFrames(1);
+            longestFrame = std::max(longestFrame, clock.Now() - before);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        EXPECT_EQ(signInCode, BackendError::SERVICE_UNAVAILABLE);
+        EXPECT_EQ(codes, std::vector(REQUESTS, BackendError::CONNECTION_ERROR));
+        EXPECT_LT(clock.Now() - start, REQUESTS * TIMEOUT / 2);
+        EXPECT_LT(longestFrame, 0.05);
+    }
 }
 
 TEST(BackendOverTls, HostileConnectionsAreDroppedAndPlayersAreStillServed) {

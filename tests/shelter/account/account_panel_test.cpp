@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/language/languages.h"
+#include "common/settings/global_settings.h"
 #include "online/backend/backend_manager.h"
+#include "online/lobby/multiplayer.h"
 #include "platform/core/strings.h"
 #include "platform/storage/stored_settings.h"
 #include "support/backend_player.h"
@@ -177,6 +179,12 @@ TEST_F(Account, AGuestStaysSignedInUntilTheBackendHasDeletedIt) {
 TEST_F(Account, StoresTheChosenRegion) {
     ui.Choose("RegionDropdown", "Japan");
     EXPECT_EQ(Use<StoredSettings>().GetString("Selected Region"), "jp");
+    Multiplayer& multiplayer = *GlobalSettings::instance->Multiplayer;
+    for (const int unknown : {-1, 5, 1000}) {
+        multiplayer.SetRegion(unknown);
+        EXPECT_EQ(multiplayer.selectedRegion, "jp") << unknown;
+        EXPECT_EQ(Use<StoredSettings>().GetString("Selected Region"), "jp") << unknown;
+    }
 }
 
 } // namespace

@@ -190,6 +190,17 @@ TEST(Container, IsLetGoOfWhenItOrThePlayerGoes) {
     EXPECT_NEAR(crate->GetObject().Position().y, 0, 0.05f);
 }
 
+TEST(DropCrate, HoldsTheWeaponsOfTheDeadAndWhatIsLoadedInThem) {
+    ArenaGame game;
+    game.player.GiveWeapon("glock17", 7);
+    TestPlayer::GiveItem("mm9", 12);
+    KillLocalPlayer();
+    game.RunFor(1);
+    const Ref<DynamicContainer> crate = Find<DynamicContainer>();
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate->itemsInContainer, "mm9|12 glock17|1 mm9|7 ");
+}
+
 TEST(DropCrate, DoesNotStartBelowTheGround) {
     ArenaGame game;
     Find<ItemLootManager>()->PlacePlayerDrop("fuel|2 ", {30, -1.2f, 60}, 0);
