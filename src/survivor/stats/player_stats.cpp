@@ -65,10 +65,8 @@ void PlayerStats::TakeDamage(float damage, Vec3 direction, bool isHeadshot, bool
 void PlayerStats::Die() {
     MyPlayer::isDead = true;
     PlayerController& controller = *GetObject().Get<PlayerController>();
-    // Before the ragdoll, whose making dooms the avatar and with it the weapons that the crate and the game's
-    // results must count.
-    controller.DropLoot();
     controller.UseRagdoll(lastDamageValue, lastDamageDirection, isLastDamageHead);
+    controller.DropLoot();
 
     if (killerActorNumber == NO_ACTOR)
         AudioManager::instance->PlaySFX(AudioManager::DEAD_MALE + std::to_string(Random::Range(1, DEATH_CRIES + 1)));
