@@ -28,16 +28,18 @@ void BuildHut(Site& site) {
     const Vec2 half = site.size * 0.5f;
     const Storey room{{-half, {half.x, half.y - PORCH}}, "wow", "w", ".", "w", FLOOR, 2.7f, Above::Roof};
     AddStorey(site, look, room);
-    AddRoof(site, look, room, {.pitch = 34, .ridge = Along::X, .overhang = 0.45f});
+    const float ridge = AddRoof(site, look, room, {.pitch = 34, .ridge = Along::X, .overhang = 0.45f});
     AddPorch(site, look, {{-half.x, room.plan.max.y}, half}, 2.6f);
     for (const Vec2& corner : CornersOf(room.plan))
         site.Draw(Cylinder(0.18f, room.Top(), 6).At(Raised(corner)), BARK.Shaded(1.2f), Detail::Trim);
-    AddChimney(site, {half.x - 0.9f, -half.y + 0.9f}, 2, 4.9f);
 
-    // A room to sleep, eat and clean a rifle in.
+    // A room to sleep, eat and clean a rifle in, warmed by a stove whose pipe goes out through the roof.
     const Rect inside = Grown(room.plan, -WALL_THICKNESS);
+    const Vec3 stove{inside.max.x - 0.5f, FLOOR, inside.min.y + 0.4f};
     site.Put(Prop::Bed, {inside.min.x + 0.6f, FLOOR, inside.min.y + 1.1f});
-    site.Put(Prop::Stove, {inside.max.x - 0.5f, FLOOR, inside.min.y + 0.4f}, 0);
+    site.Put(Prop::Stove, stove);
+    site.Draw(Cylinder(0.08f, ridge - 0.3f, 8).At(stove.x, 1, stove.z - 0.1f), CHARCOAL, Detail::Trim);
+    site.Draw(Cone(0.2f, 0.18f, 8).At(stove.x, ridge + 0.72f, stove.z - 0.1f), CHARCOAL, Detail::Trim);
     site.Put(Prop::Table, {0.6f, FLOOR, -0.7f}, 90);
     site.Put(Prop::Chair, {0.6f, FLOOR, 0.2f}, 170);
     site.Put(Prop::Chair, {1.5f, FLOOR, -1.1f}, 260);
@@ -56,8 +58,8 @@ void BuildWorkshop(Site& site) {
     const Look look{.roof = {Pattern::Sheet, RUST.Shaded(0.9f)}, .trim = WEATHERED_WOOD};
     const Rect plan = Centered(site.size);
     const Finish boards{Pattern::Planks, WEATHERED_WOOD.Shaded(0.9f)};
-    AddPorch(site, look, plan, 2.7f);
-    site.Block(Raised(plan.min, 0), {plan.max.x, 2.7f, plan.min.y + 0.12f}, boards);
+    AddPorch(site, look, plan, 3);
+    site.Block(Raised(plan.min, 0), {plan.max.x, 3, plan.min.y + 0.12f}, boards);
     for (const float x : {plan.min.x, plan.max.x})
         site.Block({x - 0.06f, 0, plan.min.y}, {x + 0.06f, 2.3f, plan.min.y + 1.2f}, boards, Detail::Trim);
     site.Put(Prop::Workbench, {0, FLOOR, plan.min.y + 0.5f});
@@ -114,7 +116,7 @@ void BuildFire(Site& site) {
     AddHearth(site, {0, 0});
     AddFire(site.object, {0, 0.1f, 0});
     site.Put(Prop::Bench, Vec2{0.2f, -1.9f});
-    site.Put(Prop::FallenTrunk, Vec2{1.6f, 1.6f}, 130);
+    site.Put(Prop::FallenTrunk, Vec2{2.1f, 0.5f}, 90);
     site.Put(Prop::Stump, Vec2{-1.7f, 1.3f});
     site.Put(Prop::WoodPile, Vec2{-2.3f, -1.9f}, 20);
 }
@@ -171,6 +173,11 @@ void BuildGate(Site& site) {
     }
     site.Draw(Box({2.2f, 0.16f, 0.12f}).At(0, 1.2f, 0.16f), RUST, Detail::Trim);
     AddSignpost(site, {"KEEP SHUT", {1.3f, 0.5f}, FADED_RED.Shaded(0.8f)}, {-half - 1.2f, 0.4f}, 1.6f);
+    // The camp's truck, waiting for fuel for the next trip.
+    site.Put(Prop::Pickup, Vec2{7.5f, 4.4f}, 75);
+    site.Put(Prop::FuelDrum, Vec2{4.6f, 3.1f});
+    site.Put(Prop::FuelDrum, Vec2{4.2f, 2.4f});
+    site.Put(Prop::Pallet, Vec2{10.2f, 2.2f}, 10);
 }
 
 void Build(Object& root, const char* name, const camp::Site& where, void (*build)(Site&), uint64_t seed) {
