@@ -17,6 +17,13 @@ ShelterCamp AddShelterCamp(SceneBuild& scene) {
     Object& terrain = root.AddChild("Terrain", {Vec3{-1, 0, -1} * camp::TERRAIN_REACH}).SetTag(Tags::SAND);
     terrain.Add<Terrain>(ground);
     terrain.Add<HeightMapCollider>(ground->heights);
+    // Only the trees that one can walk up to need trunks that stop one.
+    std::vector<TerrainTree> near;
+    std::ranges::copy_if(ground->trees, std::back_inserter(near), [](const TerrainTree& tree) {
+        return camp::BeyondFence(tree.position - camp::TERRAIN_REACH) < 1;
+    });
+    AddTrunks(terrain, *ground->heights, near);
+    camp::AddGrounds(root);
     Object& smoke = AddSignalSmoke(root, {}, palette::AMBER, 7).SetActive(false);
     return {root.WorldPlacement().Point(camp::ARRIVAL.Placed().position), camp::ARRIVAL.heading,
             root.AddChild("MessageBoard", camp::MESSAGE_BOARD.Placed()),

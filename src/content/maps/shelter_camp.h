@@ -14,7 +14,7 @@ struct ShelterCamp {
     /// Where the survivor arrives, on the ground, and the heading there.
     Vec3 arrival{0};
     float heading = 0;
-    /// The middles of the two boards' faces, turned so that a `WorldText` on them reads from the camp.
+    /// Where the two notice boards stand: on the ground, with their fronts (+z) towards the camp, and empty.
     Ref<Object> messageBoard, statisticsBoard;
     /// Beside the message board, and inactive.
     Ref<Object> colorSmoke;

@@ -50,6 +50,9 @@ inline constexpr std::array<Vec2, 11> FENCE{{{-2.5f, -18},
                                              {12, -17}}};
 inline constexpr Vec2 FENCE_END{2.5f, -18};
 
+/// The fence, the gate, the buildings and what stands round them, below the camp's root, with their colliders.
+void AddGrounds(Object& root);
+
 /// Metres beyond the fence; negative inside it.
 float BeyondFence(Vec2 point);
 /// 1 where feet and wheels have worn the grass away.
