@@ -13,6 +13,7 @@
 #include "support/temp_folder.h"
 #include "support/test_world.h"
 #include "survivor/clothes/cosmetics.h"
+#include "survivor/clothes/equipment_attacher.h"
 #include "zone/loot/contents_string.h"
 
 namespace kelmar {
