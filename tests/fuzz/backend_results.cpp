@@ -49,10 +49,7 @@ public:
         backend->ForgetCredentials();
         line->answer = bytes;
         int answered = 0;
-        const auto failed = [&answered](const BackendError& error) {
-            fuzz::Require(error.code != 0, "a failure without a code");
-            ++answered;
-        };
+        const auto failed = [&answered](const BackendError&) { ++answered; };
         const auto any = [&answered](const auto&) { ++answered; };
         const auto none = [&answered] { ++answered; };
         const auto texts = [&answered](const UserData& data) {

@@ -3,7 +3,6 @@
 
 #include <fstream>
 
-#include "content/items/items.h"
 #include "content/people/human_figure.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/core/strings.h"
@@ -23,7 +22,6 @@ class Texts : TempFolder, public TestWorld {
 public:
     Texts() {
         PrepareForPeople(world);
-        content::AddItems(world.GetResources());
         outfit.EquipmentAttacher = content::AddBodyParts(model);
     }
 
