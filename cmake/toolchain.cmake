@@ -16,6 +16,12 @@ if(KELMAR_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(KELMAR_FUZZ)
+    # Everything reports its branches to the fuzzer; only the programs of tests/fuzz link its driver. With the fuzzer's
+    # counters, clang 14 cannot emit the function-type checks of some files ("a difference across sections").
+    # clang also counts a capture as unused when only some instantiations of a template use it.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function -Wno-unused-lambda-capture)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
