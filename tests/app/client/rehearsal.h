@@ -20,6 +20,8 @@ public:
         std::string typed;
     };
 
+    explicit Rehearsal(PixelSize screenSize = {1280, 720}) : game({.draws = true, .screenSize = screenSize}) {}
+
     /// Both wait until the thing can be pressed.
     void Press(const std::string& what) { Take(what, {}); }
     void Type(const std::string& field, const std::string& text) { Take(field, text); }
@@ -27,7 +29,7 @@ public:
     /// Waits to see each button before it clicks, and clicks again when a click has had no effect.
     static void Perform(const std::vector<Step>& steps, const Desktop& desktop);
 
-    TestGame game{{.draws = true}};
+    TestGame game;
     std::vector<Step> steps;
 
 private:
