@@ -50,7 +50,11 @@ TEST_F(Kelmar, SaysInOneLineWhyItCannotStart) {
     // A display on which OpenGL ES cannot be had.
     const Desktop desktop;
     setenv("SDL_VIDEO_EGL_DRIVER", (folder / "missing/libEGL.so").c_str(), 1);
+    // The display's libraries, unloaded again when the window is given up, leave memory behind that the leak checker
+    // can no longer name, and its report would add lines of its own.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     ExpectOneLineFailure(Run({}), "OpenGL ES 3.0");
+    unsetenv("ASAN_OPTIONS");
 }
 
 TEST_F(Kelmar, NamesTheTableAndTheFieldThatAreWrong) {
