@@ -43,6 +43,10 @@ void MeasureHorde();
 void MeasureDrawnHorde();
 void MeasureValley();
 void MeasureValleyLoad();
+/// Several players, each in a process of its own, so these fork.
+void MeasureExpedition();
+void MeasureHordeTraffic();
+void MeasureRelay();
 /// Prints a line once the sign-in screen has been drawn, and ends the process; the caller times it.
 void ShowSignIn();
 

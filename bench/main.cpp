@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -23,6 +24,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// The whole run stays within this; a part gets less than its own time when less is left.
+constexpr int TOTAL_SECONDS = 290;
+/// A part that would get less is left out.
+constexpr int MIN_PART_SECONDS = 10;
+
 struct Measurement {
     const char* part;
     /// Wall-clock seconds before the process is given up.
@@ -34,6 +40,9 @@ const std::map<std::string, std::function<void()>, std::less<>>& Parts() {
                                                                                  {"valley", MeasureValley},
                                                                                  {"valley-load", MeasureValleyLoad},
                                                                                  {"horde-drawn", MeasureDrawnHorde},
+                                                                                 {"expedition", MeasureExpedition},
+                                                                                 {"horde-party", MeasureHordeTraffic},
+                                                                                 {"relay", MeasureRelay},
                                                                                  {"sign-in", ShowSignIn}};
     return parts;
 }
@@ -88,20 +97,30 @@ int RunAll() {
         }
     };
     bool allRan = true;
+    const Clock::time_point start = Clock::now();
     // Most valuable first. The valley is entered once before its load is timed, so that its paths are built.
     for (const Measurement& measurement :
-         {Measurement{"horde", 70}, Measurement{"sign-in", 15}, Measurement{"valley", 60},
+         {Measurement{"horde", 70}, Measurement{"sign-in", 15}, Measurement{"relay", 40},
+          Measurement{"expedition", 100}, Measurement{"horde-party", 80}, Measurement{"valley", 60},
           Measurement{"valley-load", 40}, Measurement{"horde-drawn", 70}}) {
+        const auto spent = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count();
+        const int left = TOTAL_SECONDS - static_cast<int>(spent);
+        if (left < MIN_PART_SECONDS) {
+            Note(fmt::format("{} was left out: the run had used its {} s", measurement.part, TOTAL_SECONDS));
+            allRan = false;
+            continue;
+        }
+        const int maxSeconds = std::min(measurement.maxSeconds, left);
         if (std::string_view(measurement.part) == "sign-in") {
             bool shown = false;
-            allRan &= RunPart(measurement.part, measurement.maxSeconds, [&](const std::string& line, double seconds) {
+            allRan &= RunPart(measurement.part, maxSeconds, [&](const std::string& line, double seconds) {
                 if (line != "sign-in-screen" || shown) return;
                 shown = true;
                 PrintFigure("start_s", seconds);
             });
             continue;
         }
-        allRan &= RunPart(measurement.part, measurement.maxSeconds, passFigures);
+        allRan &= RunPart(measurement.part, maxSeconds, passFigures);
     }
     return allRan ? 0 : 1;
 }

@@ -12,6 +12,10 @@ namespace {
 
 using Kind = PartyMessage::Kind;
 
+/// What a datagram of a served connection adds to a packet: IP and UDP, ENet's own header and the packet's command. So
+/// that the traffic reads as it would on the wire, as the served link counts it.
+constexpr uint64_t DATAGRAM_HEADER_BYTES = 20 + 8 + 4 + 8;
+
 template <class T>
 std::optional<T> TakeFirst(std::deque<T>& queue) {
     if (queue.empty()) return std::nullopt;
@@ -31,11 +35,12 @@ public:
         Close();
         channel = ++player.lastChannel;
         player.channels[channel] = [this](PartyMessage message) {
-            traffic.bytesIn += message.text.size();
-            if (message.kind == Kind::RelayPacket)
+            if (message.kind == Kind::RelayPacket) {
+                traffic.bytesIn += message.text.size() + DATAGRAM_HEADER_BYTES;
                 inbox.emplace_back(services::Packet{std::move(message.text)});
-            else
+            } else {
                 inbox.emplace_back(static_cast<DisconnectCause>(message.number));
+            }
         };
         player.pipe.Queue({Kind::RelayOpen, channel});
     }
@@ -47,7 +52,7 @@ public:
 
     void Send(std::vector<services::Packet> packets) override {
         for (const services::Packet& packet : packets) {
-            traffic.bytesOut += packet.bytes.size();
+            traffic.bytesOut += packet.bytes.size() + DATAGRAM_HEADER_BYTES;
             player.pipe.Queue({Kind::RelayPacket, channel, packet.reliable, packet.bytes});
         }
     }
