@@ -86,6 +86,11 @@ private:
 };
 
 TEST(RealPrograms, FourWindowsOnARealServerReachTheValleyTogether) {
+#ifdef __SANITIZE_ADDRESS__
+    // Four instrumented games drawing in software take minutes to reach the valley; the same road is played under the
+    // sanitizers, without windows, by the several-player tests.
+    GTEST_SKIP() << "too slow under the sanitizers";
+#endif
     const Way way = WayIntoTheValley();
     ASSERT_FALSE(HasFailure());
 
