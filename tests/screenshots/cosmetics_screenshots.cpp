@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "support/shelter_screens.h"
 #include "support/test_player.h"
 

@@ -76,7 +76,7 @@ Quat Euler(Vec3 degrees) {
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 forward = axes[2];
+    const Vec3& forward = axes[2];
     const float level = Length(Horizontal(forward));
     const float pitch = Turn360(std::atan2(-forward.y, level));
     // Straight up or down, yaw and roll are one turn; it is given as yaw.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "common/audio/audio_manager.h"
 #include "common/language/languages.h"
 #include "common/messages/global_messages.h"

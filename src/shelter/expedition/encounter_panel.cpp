@@ -1,5 +1,7 @@
 #include "shelter/expedition/encounter_panel.h"
 
+#include <fmt/format.h>
+
 #include "common/audio/audio_manager.h"
 #include "common/hints/tutorial.h"
 #include "common/language/languages.h"

@@ -1,5 +1,7 @@
 #include "survivor/items/inventory.h"
 
+#include <fmt/format.h>
+
 #include "common/audio/audio_manager.h"
 #include "common/language/languages.h"
 #include "common/messages/global_messages.h"

@@ -1,5 +1,7 @@
 #include "zone/hud/weapon_slots_manager.h"
 
+#include <fmt/format.h>
+
 #include "common/audio/audio_manager.h"
 #include "common/settings/global_settings.h"
 #include "platform/core/strings.h"

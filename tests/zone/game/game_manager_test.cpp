@@ -1,5 +1,7 @@
 #include "zone/game/game_manager.h"
 
+#include <gtest/gtest.h>
+
 #include "common/language/languages.h"
 #include "common/language/multi_language_strings.h"
 #include "online/backend/backend_manager.h"

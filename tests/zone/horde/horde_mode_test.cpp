@@ -1,5 +1,7 @@
 #include "zone/horde/horde_mode.h"
 
+#include <gtest/gtest.h>
+
 #include "support/log_capture.h"
 #include "support/zone_game.h"
 #include "zone/game/game_event_manager.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "platform/render/mesh_renderer.h"
 #include "support/sound_log.h"
 #include "support/zone_game.h"

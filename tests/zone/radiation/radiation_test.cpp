@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "platform/audio/sound_source.h"
 #include "support/sound_log.h"
 #include "support/zone_game.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "common/settings/global_settings.h"
 #include "common/tools/development_aids.h"
 #include "online/lobby/relay_lobby.h"
