@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
+#include "platform/core/component_class.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -19,6 +22,20 @@ public:
     /// Not yet available in a constructor.
     Object& GetObject() const { return *object; }
     World& GetWorld() const { return *world; }
+
+    /// This component as a `T`, a base class or an interface, or null when it is not one.
+    template <class T>
+    const T* As() const {
+        if (!kind->Is<T>(*this)) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<const T*>(this);
+        else
+            return dynamic_cast<const T*>(this);
+    }
+    template <class T>
+    T* As() {
+        return const_cast<T*>(std::as_const(*this).As<T>());
+    }
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool state);
@@ -77,6 +94,8 @@ private:
 
     Object* object = nullptr;
     World* world = nullptr;
+    /// Its own class, not a base of it.
+    ComponentClass* kind = nullptr;
     uint64_t serial = 0;
     uint8_t callbacks = 0;
     bool enabled = true;

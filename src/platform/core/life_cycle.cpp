@@ -179,9 +179,11 @@ void LifeCycle::FreeDoomed() {
             std::find_if(siblings.begin(), siblings.end(), [&](const auto& each) { return each.get() == component; });
         freed.push_back(std::move(*place));
         siblings.erase(place);
+        component->object->ForgetFirstOfTypes();
     }
     for (Object* object : doomed) {
         for (auto& component : std::exchange(object->components, {})) freed.push_back(std::move(component));
+        object->ForgetFirstOfTypes();
         if (object->parent && !object->parent->doomed) std::erase(object->parent->children, object);
     }
     for (const auto& component : freed) index.Remove(*component);

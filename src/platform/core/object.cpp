@@ -148,11 +148,14 @@ void Object::LookAt(Vec3 point, Vec3 up) {
         SetRotation(LookRotation(direction, up));
 }
 
-void Object::Attach(std::unique_ptr<Component> component, uint8_t callbacks) {
+void Object::Attach(std::unique_ptr<Component> component, ComponentClass& kind, uint8_t callbacks) {
     component->object = this;
+    component->kind = &kind;
     component->world = &world;
     component->callbacks = callbacks;
-    world.lifeCycle->Adopt(*components.emplace_back(std::move(component)));
+    Component& added = *components.emplace_back(std::move(component));
+    ForgetFirstOfTypes();
+    world.lifeCycle->Adopt(added);
 }
 
 bool Object::Accepts(bool finite) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -105,7 +106,7 @@ public:
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component), OverriddenCallbacks<T>());
+        Attach(std::move(component), ComponentClass::Of<T>(), OverriddenCallbacks<T>());
         return added;
     }
 
@@ -113,9 +114,14 @@ public:
 
     template <class T>
     Ref<T> Get() const {
-        for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get())) return {*match, *component};
-        return {};
+        const int first = FirstOf(SearchedType::Of<T>(), [this] {
+            for (size_t i = 0; i < components.size(); ++i)
+                if (components[i]->As<T>()) return static_cast<int>(i);
+            return NONE;
+        });
+        if (first == NONE) return {};
+        Component& component = *components[first];
+        return {*component.As<T>(), component};
     }
 
     template <class T>
@@ -179,7 +185,7 @@ private:
     template <class T>
     void AppendAll(std::vector<Ref<T>>& found) const {
         for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(*match, *component);
+            if (T* match = component->As<T>()) found.emplace_back(*match, *component);
     }
 
     template <class T>
@@ -189,7 +195,21 @@ private:
             if (child->activeSelf || search == Search::IncludeInactive) child->AppendAllInChildren(found, search);
     }
 
-    void Attach(std::unique_ptr<Component> component, uint8_t callbacks);
+    static constexpr int NONE = -1;
+
+    /// The place of the first component of a searched type, which `find` gives when it is not known yet.
+    template <class Find>
+    int FirstOf(size_t type, const Find& find) const {
+        for (const auto& [known, first] : firstOfType)
+            if (known == type) return first;
+        const int first = find();
+        firstOfType.emplace_back(type, first);
+        return first;
+    }
+    /// To be called whenever a component comes or goes.
+    void ForgetFirstOfTypes() { firstOfType.clear(); }
+
+    void Attach(std::unique_ptr<Component> component, ComponentClass& kind, uint8_t callbacks);
     bool Accepts(bool finite) const;
     void MarkMoved();
     void RefreshPlacement() const;
@@ -211,6 +231,8 @@ private:
     Object* parent = nullptr;
     std::vector<Object*> children;
     std::vector<std::unique_ptr<Component>> components;
+    /// What `Get` has found, so that an object with many components is not searched again and again.
+    mutable std::vector<std::pair<size_t, int>> firstOfType;
     World& world;
     uint64_t serial;
     std::string name;

@@ -139,14 +139,13 @@ public:
     template <class T>
     Ref<T> Find(Search search = Search::ActiveOnly) const {
         const std::vector<Component*> found = FindComponents(&IsA<T>, search, 1);
-        return found.empty() ? Ref<T>() : Ref<T>(dynamic_cast<T&>(*found[0]), *found[0]);
+        return found.empty() ? Ref<T>() : Ref<T>(*found[0]->As<T>(), *found[0]);
     }
 
     template <class T>
     std::vector<Ref<T>> FindAll(Search search = Search::ActiveOnly) const {
         std::vector<Ref<T>> all;
-        for (Component* each : FindComponents(&IsA<T>, search, SIZE_MAX))
-            all.emplace_back(dynamic_cast<T&>(*each), *each);
+        for (Component* each : FindComponents(&IsA<T>, search, SIZE_MAX)) all.emplace_back(*each->As<T>(), *each);
         return all;
     }
 
@@ -162,7 +161,7 @@ private:
 
     template <class T>
     static bool IsA(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        return component.As<T>() != nullptr;
     }
 
     template <class T>

@@ -1,5 +1,6 @@
 #include "platform/render/mesh_combining.h"
 
+#include <deque>
 #include <map>
 #include <tuple>
 
@@ -77,7 +78,9 @@ void BatchStaticMeshes(Object& root, float cellSize) {
     // Cell x and z, material, visible range, whether the mesh has its own picture coordinates.
     using Key = std::tuple<float, float, const Material*, float, float, bool>;
     std::map<Key, size_t> indexByKey;
-    std::vector<StaticBatch> batches;
+    // A deque, since its batches stay where they are as it grows: a vector would copy their meshes, whose placement
+    // cannot promise to move without throwing.
+    std::deque<StaticBatch> batches;
 
     for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->isStatic || !renderer->IsEnabled() || !renderer->GetMesh()) continue;

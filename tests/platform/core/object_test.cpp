@@ -75,6 +75,35 @@ TEST_F(Objects, AreFoundInCreationOrderAndInactiveOnlyOnRequest) {
     EXPECT_EQ(FindAll<Probe>(Search::IncludeInactive), (std::vector{first, derived, last}));
 }
 
+TEST_F(Objects, AnswerForTheirComponentsByTypeAsTheyComeAndGo) {
+    struct Marked {
+        virtual ~Marked() = default;
+    };
+    struct Special : Probe, Marked {
+        using Probe::Probe;
+    };
+    Object& parent = world.Create("parent");
+    Object& child = parent.AddChild("child");
+    const Ref<Probe> plain = child.Add<Probe>(journal);
+    EXPECT_FALSE(child.Get<Special>());
+    EXPECT_FALSE(child.GetInParents<Marked>());
+
+    const Ref<Special> special = child.Add<Special>(journal);
+    const Ref<Special> above = parent.Add<Special>(journal);
+    EXPECT_EQ(child.Get<Probe>(), plain);
+    EXPECT_EQ(child.Get<Special>(), special);
+    EXPECT_EQ(child.GetInParents<Marked>().Get(), static_cast<Marked*>(special.Get()));
+
+    plain->DestroyComponent();
+    EXPECT_EQ(child.Get<Probe>(), plain) << "whole until the end of the frame";
+    RunFrames(1);
+    EXPECT_EQ(child.Get<Probe>(), special);
+    special->DestroyComponent();
+    RunFrames(1);
+    EXPECT_FALSE(child.Get<Probe>());
+    EXPECT_EQ(child.GetInParents<Special>(), above);
+}
+
 TEST_F(Objects, FromATemplateAreCreatedInBuildOrderOnceTheTreeIsInPlace) {
     Object& parent = world.Create("parent");
     const Template crate{"Crate", [&](Object& root) {
