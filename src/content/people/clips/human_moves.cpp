@@ -103,10 +103,9 @@ Posture Crawling(Posture body, Bearing bearing, Vec2 velocity, float phase) {
     for (const Side side : SIDES) {
         const float sign = Sign(side);
         const float drawnUp = Smooth(0.5f - 0.5f * sign * beat);
-        Posture::Leg& leg = body.LegOf(side);
-        leg.ankle = {body.hips.x + sign * (0.17f + 0.15f * drawnUp) + reach.x * (2 * drawnUp - 1), leg.ankle.y,
-                     -1.11f + (0.12f + 2 * std::abs(reach.z)) * drawnUp};
-        leg.knee = {sign, -0.06f, 0};
+        // The drawn-up knee grips the ground and pushes the body on as the leg stretches out again.
+        body.LegOf(side) =
+            LyingLeg(body, side, drawnUp, {body.hips.x + reach.x * (2 * drawnUp - 1), 2 * std::abs(reach.z) * drawnUp});
         if (bearing.armed != Armed::Hands) continue;
 
         const float own = std::fmod(phase + (side == Side::Left ? 0.5f : 0), 1.0f);

@@ -11,6 +11,17 @@ constexpr float CUPPED = 66;
 /// Closed enough to hold a knife.
 constexpr float LOOSE_FIST = 62;
 
+/// Degrees by which the feet of a figure lying on its front turn out.
+constexpr float LEG_TURNED_OUT = 35;
+/// Degrees of lean that point the foot back along the shin, its toes on the ground.
+constexpr float TOES_POINTED = 130;
+/// Metres above the ground, lying on the front.
+constexpr float ANKLE_LYING = 0.07f;
+constexpr float KNEE_LYING = 0.055f;
+/// Metres from the hip to the ankle of a leg stretched out, and of a leg with its knee drawn up.
+constexpr float LEG_STRETCHED = 0.835f;
+constexpr float KNEE_DRAWN_UP = 0.68f;
+
 Posture Standing(Bearing bearing) {
     Posture body;
     if (bearing.armed == Armed::Hands) {
@@ -54,11 +65,9 @@ Posture Prone(Bearing bearing) {
     body.head = {12, 0, 0};
     for (const Side side : SIDES) {
         const float sign = Sign(side);
-        const float drawnUp = side == Side::Right ? 0.07f : 0;
-        body.LegOf(side) = {{sign * 0.25f + slant * 0.018f, 0.085f, -1.11f + drawnUp},
-                            FromAttitude({112, sign * 62, 0}),
-                            0,
-                            {sign, -0.12f, 0}};
+        // Behind a rifle the right knee comes up a little, which rolls the body onto the support side.
+        const float drawnUp = side == Side::Right && slant < 0 ? 0.2f : 0;
+        body.LegOf(side) = LyingLeg(body, side, drawnUp, {slant * 0.018f, 0});
         body.Hold(side, {{sign * 0.1f, 0.055f, 0.5f}, Euler(0, -sign * 28, sign * 65)}, {sign * 0.8f, -1, -0.3f});
     }
     return body;
@@ -141,6 +150,36 @@ void AddPlace(AnimationClip& clip, const char* part, const Placement& placement)
 }
 
 } // namespace
+
+Posture::Leg LyingLeg(const Posture& body, Side side, float drawnUp, Vec2 shift) {
+    const float sign = Sign(side);
+    const float thighLength = Length(RestOffset(Bone::LeftShin));
+    const float shinLength = Length(RestOffset(Bone::LeftFoot));
+    const Vec3 thigh = Placement{body.hips, FromAttitude(body.pelvis)}.Point(RestOffset(OnSide(Bone::LeftThigh, side)));
+    // Stretched out, the leg keeps a little bend, whichever way the body lies.
+    const Vec2 across{sign * Lerp(0.17f, 0.32f, drawnUp) + shift.x, ANKLE_LYING};
+    const Vec2 fromThigh{across.x - thigh.x, across.y - thigh.y};
+    const float stretched = std::sqrt(std::max(LEG_STRETCHED * LEG_STRETCHED - Dot(fromThigh, fromThigh), 0.0f));
+    const Vec3 ankle{across.x, across.y, thigh.z - Lerp(stretched, KNEE_DRAWN_UP, drawnUp) + shift.y};
+
+    // The knee bends as far out to the side as it must to stay on the ground: straight down while the leg is all but
+    // stretched, and flat along the ground once it is drawn up.
+    const Vec3 along = Normalized(ankle - thigh);
+    const float reach = std::min(Length(ankle - thigh), thighLength + shinLength);
+    const float toKnee = (thighLength * thighLength - shinLength * shinLength + reach * reach) / (2 * reach);
+    const float bend = std::sqrt(std::max(thighLength * thighLength - toKnee * toKnee, 1e-6f));
+    const Vec3 down = Normalized(-UP - along * Dot(-UP, along));
+    const Vec3 out = Normalized(Cross(down, along) * (Dot(Cross(down, along), RIGHT) * sign > 0 ? 1.0f : -1.0f));
+    const float below = (thigh + along * toKnee).y - KNEE_LYING;
+    const float turn = std::acos(std::clamp(below / bend, 0.0f, 1.0f));
+    const Vec3 knee = down * std::cos(turn) + out * std::sin(turn);
+
+    // The foot follows the shin and rolls out with the knee, until its inside lies on the ground.
+    const Vec3 shin = ankle - (thigh + along * toKnee + knee * bend);
+    const Quat behindShin = AngleAxis(DeltaAngle(180, Degrees(std::atan2(shin.x, shin.z))), UP);
+    const Quat turnedOut = AngleAxis(sign * std::max(Degrees(turn), LEG_TURNED_OUT), FORWARD);
+    return {ankle, behindShin * turnedOut * FromAttitude({TOES_POINTED, 0, 0}), 0, knee};
+}
 
 Posture StancePosture(Stance stance, Bearing bearing) {
     Posture body = Trunk(stance, bearing);

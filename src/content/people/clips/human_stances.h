@@ -17,6 +17,9 @@ struct Bearing {
 
 /// At rest, with the hands about where the rig will put them, so that little jumps when it lets go.
 Posture StancePosture(Stance stance, Bearing bearing);
+/// A leg of `body`, which lies on its front with its trunk set: stretched out at `drawnUp` 0, and at 1 with the knee
+/// drawn up sideways along the ground. `shift` moves the ankle over the ground, in metres.
+Posture::Leg LyingLeg(const Posture& body, Side side, float drawnUp, Vec2 shift = {});
 /// On hands and knees: the way down to the ground, and up from it.
 Posture KneelingPosture(Bearing bearing);
 
