@@ -60,12 +60,15 @@ void MeasureDrawnHorde() {
     SetHordeOnPlayer(game);
     DrawEveryFrame();
     FrameTimes times;
+    DrawnWork drawn;
     while (times.Count() < DRAWN_FRAMES && times.TotalSeconds() < MAX_DRAWN_SECONDS) {
         Health() = game.player.Controller().PlayerStats->maxHealth;
         const Vec3 middle = HordeMiddle();
         if (Distance(middle, game.player.Feet()) > NEAR_METRES) game.player.TurnTowards(middle + UP);
         times.Add(TimeFrame(game));
+        drawn.Add();
     }
+    drawn.Report("facing the horde");
     PrintFigure("horde300_fps", 1000 / times.Mean());
 }
 

@@ -60,10 +60,13 @@ void MeasureValley() {
     DrawEveryFrame();
     game.player.Hold(Key::W);
     FrameTimes times;
+    DrawnWork drawn;
     while (times.Count() < WALKED_FRAMES && times.TotalSeconds() < MAX_WALK_SECONDS) {
         Health() = game.player.Controller().PlayerStats->maxHealth;
         times.Add(TimeFrame(game));
+        drawn.Add();
     }
+    drawn.Report("the village");
     game.player.Release(Key::W);
     Note(fmt::format("walked {:.0f} m in the village", Distance(*street, game.player.Feet())));
     PrintFigure("valley_fps", 1000 / times.Mean());

@@ -45,6 +45,18 @@ double TimeFrame(ZoneGame& game, double seconds) {
     return TimeMs([&] { game.RunFrames(1, seconds); });
 }
 
+void DrawnWork::Add() {
+    const RenderStatistics& drawn = Use<Renderer>().Statistics();
+    triangles += drawn.triangles;
+    drawCalls += drawn.drawCalls;
+    ++frames;
+}
+
+void DrawnWork::Report(std::string_view what) const {
+    const double count = std::max(frames, 1);
+    Note(fmt::format("{}: {:.0f} triangles and {:.0f} draw calls a frame", what, triangles / count, drawCalls / count));
+}
+
 double AwaitHorde(ZoneGame& game) {
     double longest = 0;
     const int maxFrames = static_cast<int>(MAX_WAIT_SECONDS / FrameRunner::FRAME);

@@ -18,6 +18,20 @@ void DrawEveryFrame();
 /// Milliseconds that one frame of `seconds` of game time took.
 double TimeFrame(ZoneGame& game, double seconds = FrameRunner::FRAME);
 
+/// What the renderer drew in the frames that were added, which a loaded machine does not change.
+class DrawnWork {
+public:
+    /// After each drawn frame.
+    void Add();
+    /// Means per frame, as a note.
+    void Report(std::string_view what) const;
+
+private:
+    double triangles = 0;
+    double drawCalls = 0;
+    int frames = 0;
+};
+
 /// Runs frames, with the player kept in good health, until the round's infected are all there. Returns the longest
 /// frame from the first of them to the last: the frame in which they spawn.
 double AwaitHorde(ZoneGame& game);
