@@ -10,6 +10,7 @@
 #include "zone/infected/enemy_controller.h"
 #include "zone/infected/enemy_health.h"
 #include "zone/infected/enemy_respawn_manager.h"
+#include "zone/infected/enemy_respawn_point.h"
 #include "zone/infected/enemy_state_manager.h"
 
 namespace kelmar {
@@ -128,6 +129,32 @@ TEST(InfectedSpawner, FillsAnExpeditionOnceDyesByFamilyAndFindsGroundBeyondItsRa
 
     const Vec3 found = EnemyRespawnManager::GetRandomPoint({-30, 0, 50}, 2);
     EXPECT_LT(Distance(found, {0, 0, 50}), 3.5f);
+}
+
+TEST(InfectedSpawner, TakesEachPointsTemplatesInTurnOnOneCountAndVariesTheirSize) {
+    // Its two spawn points, well before its first round.
+    ArenaGame game(GameMode::Mode::Horde);
+    const std::vector<Ref<EnemyRespawnPoint>> points = FindAll<EnemyRespawnPoint>();
+    ASSERT_GE(points.size(), 2u);
+    for (const Ref<EnemyRespawnPoint>& point : points)
+        for (EnemyRespawn& entry : point->enemyRespawn) entry.amount = 0;
+    const std::vector<Asset<Template>> workers = content::LoadInfectedTemplates(content::InfectedFamily::Worker);
+    const std::vector<Asset<Template>> soldiers = content::LoadInfectedTemplates(content::InfectedFamily::Military);
+    points[0]->templates = {workers[0], workers[1]};
+    points[0]->enemyRespawn.at(0).amount = 3;
+    points[1]->templates = soldiers;
+    points[1]->enemyRespawn.at(0).amount = 2;
+
+    GameManager::instance->EnemyRespawnManager->GenerateEnemies();
+    std::vector<std::string> names;
+    for (const Ref<EnemyController>& infected : LivingInfected()) {
+        names.push_back(infected->GetObject().Name());
+        const Vec3 scale = infected->GetObject().LocalScale();
+        EXPECT_TRUE(scale.x >= 0.95f && scale.x <= 1.05f && scale.y == scale.x && scale.z == scale.x) << scale.x;
+    }
+    const auto clone = [](const Asset<Template>& body) { return body->name + "(Clone)"; };
+    EXPECT_EQ(names, (std::vector{clone(workers[1]), clone(workers[0]), clone(workers[1]), clone(soldiers[2]),
+                                  clone(soldiers[0])}));
 }
 
 } // namespace
