@@ -15,9 +15,10 @@ namespace {
 
 /// Metres, far enough for the woods beyond the fence to fade into the evening.
 constexpr EnvironmentManager::FogPresetElement BACKDROP_FOG{30, 220};
-/// From the camp's middle: inside the gate, at eye height, looking across the clearing to the woods.
-constexpr Vec3 EYE{4, 1.7f, -15};
-constexpr Vec3 LOOK{4, 14, 0};
+/// From the camp's middle: inside the gate, left of the truck, at eye height, looking across the clearing past the fire
+/// to the tower, the tent and the woods.
+constexpr Vec3 EYE{-2, 1.8f, -12};
+constexpr Vec3 LOOK{3, 5, 0};
 
 } // namespace
 
