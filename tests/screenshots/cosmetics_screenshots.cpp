@@ -23,6 +23,13 @@ TEST(CosmeticsScreenshots, TheTabAndItsCards) {
     tryOn("Top", "Field Jacket", "cosmetics-tops");
     tryOn("Backpack", "Field Radio", "cosmetics-backpacks");
     tryOn("Shoes", "Sneakers", "cosmetics-shoes");
+
+    ui.Press("Hats");
+    ui.Press("Beanie");
+    ui.Press("PurchaseButton");
+    game.RunFor(0.5);
+    game.SaveScreenshot("cosmetics-purchase");
+    ui.Press("Cancel");
 }
 
 } // namespace
