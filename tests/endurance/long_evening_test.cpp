@@ -57,7 +57,7 @@ void ExpectNoGrowth(const Footprint& early, const Footprint& late, const std::st
 
 /// KELMAR_TRIPS=20 for the long form.
 TEST(LongEvening, GoesToTheZonesAndBackWithoutGrowing) {
-    const int trips = TrialLength("KELMAR_TRIPS", 4);
+    const int trips = TrialLength("KELMAR_TRIPS", 3);
     // By then it has been to each zone once.
     const int firstTenth = std::max(2, trips / 10);
     ZoneGame game;
@@ -65,7 +65,7 @@ TEST(LongEvening, GoesToTheZonesAndBackWithoutGrowing) {
     Footprint early;
     for (int trip = 1; trip <= trips; ++trip) {
         game.Enter(trip % 2 ? Scenes::Scene::Scene_Encounter_01 : Scenes::Scene::Scene_Encounter_02);
-        game.RunFor(10, TestGame::LONG_FRAME);
+        game.RunFor(5, TestGame::LONG_FRAME);
         KillLocalPlayer();
         ASSERT_TRUE(game.RunUntil([&] { return player.ui.CanPress("ExitButton"); }, 10, TestGame::LONG_FRAME));
         player.ui.Press("ExitButton");

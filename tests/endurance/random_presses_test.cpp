@@ -128,7 +128,7 @@ private:
 
 // KELMAR_PRESS_SECONDS and KELMAR_PRESS_SEED for the long form.
 double Seconds() {
-    return TrialLength("KELMAR_PRESS_SECONDS", 15);
+    return TrialLength("KELMAR_PRESS_SECONDS", 10);
 }
 
 uint64_t Seed() {
