@@ -50,7 +50,9 @@ struct Saved {
 
 /// The game, signed out on the sign-in screen, changes its settings through the holder in every frame and lets the
 /// store save them; after each frame it writes the number of the save that is on the disk. It never returns.
-[[noreturn]] void SaveAgainAndAgain(const fs::path& profile, int report) {
+[[noreturn]] void SaveAgainAndAgain(const fs::path& profile, const fs::path& scratch, int report) {
+    // What the game's own temporary folders hold is left behind by the kill: keep it among the trial's.
+    setenv("TMPDIR", scratch.c_str(), 1);
     const bool firstStart = !fs::exists(profile / "settings.json");
     TestGame game({.profileFolder = profile});
     if (!game.RunUntilScene("Scene_Login")) _exit(2);
@@ -78,12 +80,12 @@ struct Saved {
 /// One run of the saver, killed after it has saved a few times and a little more.
 class Saver {
 public:
-    explicit Saver(const fs::path& profile) {
+    Saver(const fs::path& profile, const fs::path& scratch) {
         int ends[2];
         if (pipe(ends) != 0 || (child = fork()) < 0) throw std::runtime_error("cannot start the saver");
         if (child == 0) {
             close(ends[0]);
-            SaveAgainAndAgain(profile, ends[1]);
+            SaveAgainAndAgain(profile, scratch, ends[1]);
         }
         close(ends[1]);
         report = fdopen(ends[0], "r");
@@ -123,13 +125,17 @@ TEST(KilledWhileSaving, LeavesTheOldSettingsOrTheNewAndNeverTheDefaults) {
     const int kills = TrialLength("KELMAR_KILLS", 10);
     constexpr int MOST_SAVES_BEFORE_KILL = 6;
     constexpr int MOST_MICROSECONDS_AFTER = 3000;
-    TempFolder profile;
+    TempFolder trial;
+    const fs::path profile = trial / "profile";
+    const fs::path scratch = trial / "scratch";
+    fs::create_directories(profile);
+    fs::create_directories(scratch);
     const fs::path file = profile / "settings.json";
     RandomGenerator random(testing::UnitTest::GetInstance()->random_seed());
 
     int saved = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        Saver saver(profile.Path());
+        Saver saver(profile, scratch);
         const int told =
             saver.KillAfter(random.Range(1, MOST_SAVES_BEFORE_KILL + 1), random.Range(0, MOST_MICROSECONDS_AFTER));
         ASSERT_EQ(saver.ended, 0) << "after kill " << kill << ", at save " << told;
@@ -146,6 +152,11 @@ TEST(KilledWhileSaving, LeavesTheOldSettingsOrTheNewAndNeverTheDefaults) {
         EXPECT_EQ(store.GetInt(Languages::LANGUAGE_INDEX, -1), Languages::GERMAN);
         EXPECT_EQ(store.GetInt(Global::FIRST_INITIALIZATION_COMPLETE), 1);
         saved = found.generation;
+        // The kill may have cut a save short; the next start clears what the earlier ones left.
+        int drafts = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(profile))
+            drafts += entry.path().filename().string().starts_with("settings.json.");
+        EXPECT_LE(drafts, 1) << "kill " << kill;
         if (testing::Test::HasFailure()) break;
     }
 }
