@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
+/// From the sanitizer's run-time, whose headers Debian's compiler lacks.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "support/trial_length.h"
