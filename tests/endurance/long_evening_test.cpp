@@ -84,9 +84,12 @@ TEST(LongEvening, HoldsAHordeWithoutGrowing) {
     constexpr double MINUTE = 60;
     constexpr double SECONDS_BETWEEN_KILLS = 5;
     const int minutes = TrialLength("KELMAR_HORDE_MINUTES", 3);
-    const double firstTenth = minutes * MINUTE / 10;
+    // Not before the first horde has come.
+    const double firstTenth = std::max(minutes * MINUTE / 10, MINUTE);
+    // From there on hordes are as large and as mixed as they get, so that only what the hour itself adds can grow.
+    constexpr int FULL_ROUND = 60;
     ZoneGame game;
-    game.Enter(Scenes::Scene::Scene_Horde_01);
+    game.Enter(Scenes::Scene::Scene_Horde_01, FULL_ROUND);
     const HordeMode& horde = *GameEventManager::instance->hordeMode;
 
     Footprint early;
@@ -102,7 +105,7 @@ TEST(LongEvening, HoldsAHordeWithoutGrowing) {
         if (early.megabytes == 0 && played >= firstTenth) early = Footprint::Now();
     }
     ExpectNoGrowth(early, Footprint::Now(), std::to_string(minutes) + " horde minutes");
-    EXPECT_GT(horde.round, 1);
+    EXPECT_GT(horde.round, FULL_ROUND);
 }
 
 } // namespace
