@@ -84,27 +84,35 @@ TEST(LongEvening, HoldsAHordeWithoutGrowing) {
     constexpr double MINUTE = 60;
     constexpr double SECONDS_BETWEEN_KILLS = 5;
     const int minutes = TrialLength("KELMAR_HORDE_MINUTES", 3);
-    // Not before the first horde has come.
-    const double firstTenth = std::max(minutes * MINUTE / 10, MINUTE);
+    // Measured from when the first horde has come; a tenth of the rest is the span that each end is taken over.
+    const double measured = (minutes - 1) * MINUTE;
+    const double tenth = measured / 10;
     // From there on hordes are as large and as mixed as they get, so that only what the hour itself adds can grow.
     constexpr int FULL_ROUND = 60;
     ZoneGame game;
     game.Enter(Scenes::Scene::Scene_Horde_01, FULL_ROUND);
     const HordeMode& horde = *GameEventManager::instance->hordeMode;
 
+    // The heap swings by 10 % with how many infected are about; its low points show what stays.
+    const auto lowest = [](Footprint& low, const Footprint& now) {
+        if (low.megabytes == 0 || now.heapMegabytes < low.heapMegabytes) low.heapMegabytes = now.heapMegabytes;
+        low.megabytes = now.megabytes;
+    };
     Footprint early;
-    double played = 0;
-    while (played < minutes * MINUTE) {
+    Footprint late;
+    for (double played = 0; played < minutes * MINUTE;) {
         // Kills whatever has come, so that round follows round.
         ASSERT_FALSE(game.SurviveUntil([] { return false; }, SECONDS_BETWEEN_KILLS));
         played += SECONDS_BETWEEN_KILLS;
         for (const Ref<EnemyController>& infected : LivingInfected())
             if (!IsDead(infected)) Kill(*infected);
+        const Footprint now = Footprint::Now();
         if (std::fmod(played, MINUTE) == 0)
-            std::cout << played / MINUTE << " min, round " << horde.round << ": " << Footprint::Now() << '\n';
-        if (early.megabytes == 0 && played >= firstTenth) early = Footprint::Now();
+            std::cout << played / MINUTE << " min, round " << horde.round << ": " << now << '\n';
+        if (played > MINUTE && played <= MINUTE + tenth) lowest(early, now);
+        if (played > minutes * MINUTE - tenth) lowest(late, now);
     }
-    ExpectNoGrowth(early, Footprint::Now(), std::to_string(minutes) + " horde minutes");
+    ExpectNoGrowth(early, late, std::to_string(minutes) + " horde minutes");
     EXPECT_GT(horde.round, FULL_ROUND);
 }
 
