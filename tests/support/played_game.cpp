@@ -9,12 +9,13 @@ namespace kelmar {
 ClientDrivers PlayedGame::MakeDrivers(const Clock& clock) {
     constexpr int MEMORY_MEGABYTES = 8192;
     const Tables tables = Tables::BesideProgram();
+    const std::filesystem::path& folder = options.profileFolder.empty() ? profile.Path() : options.profileFolder;
     ClientDrivers drivers{.clock = clock,
                           .seed = options.seed,
                           .tables = tables,
                           .buildSettings = BuildSettings::Read(tables),
-                          .device = Device::Detect(profile.Path()),
-                          .settingsFile = profile / "settings.json",
+                          .device = Device::Detect(folder),
+                          .settingsFile = folder / "settings.json",
                           // Shared by all tests of one build, so that each map's paths are worked out once.
                           .navigation = {.cacheFolder = ChildProcess::Built("test-cache"), .blocking = true},
                           .screenSize = options.screenSize};

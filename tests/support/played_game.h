@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct TestGameOptions {
     bool draws = false;
     PixelSize screenSize{1280, 720};
     uint64_t seed = 1;
+    /// Where the device keeps its settings and identifier; a fresh folder of the game's own when empty.
+    std::filesystem::path profileFolder;
 };
 
 /// The whole game as `kelmar` runs it, on a fresh device and a virtual clock: alone as a `TestGame`, or with others as

@@ -1,5 +1,7 @@
 #include "support/ui_player.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "common/language/multi_language.h"
@@ -108,6 +110,20 @@ bool UiPlayer::CanPress(std::string_view what) const {
     if (!control || !control->interactable) return false;
     ScrollTo(*target);
     return OpenSpot(world.Use<ui::UiSystem>().TakeSnapshot(), *target).has_value();
+}
+
+std::vector<Ref<Object>> UiPlayer::Pressable() const {
+    const ui::Snapshot& snapshot = world.Use<ui::UiSystem>().TakeSnapshot();
+    std::vector<Ref<Object>> found;
+    std::set<const Object*> seen;
+    for (auto shown = snapshot.Graphics().rbegin(); shown != snapshot.Graphics().rend(); ++shown) {
+        const Object& receiver = ReceiverOf(shown->graphic->GetObject());
+        if (!seen.insert(&receiver).second || !receiver.Get<ui::PointerListener>()) continue;
+        const Ref<ui::Control> control = receiver.GetInParents<ui::Control>();
+        if ((!control || control->interactable) && OpenSpot(snapshot, receiver))
+            found.emplace_back(const_cast<Object&>(receiver));
+    }
+    return found;
 }
 
 std::vector<std::string> UiPlayer::ShownTexts() const {

@@ -28,6 +28,8 @@ public:
     bool IsShown(std::string_view what) const { return static_cast<bool>(Find(what)); }
     /// Shown, not covered, and interactable.
     bool CanPress(std::string_view what) const;
+    /// Whatever a finger could press just now, as `CanPress` tells, from the front to the back.
+    std::vector<Ref<Object>> Pressable() const;
     /// From the back to the front, without their tags, in the case in which they were set. Empty ones are left out.
     std::vector<std::string> ShownTexts() const;
     /// Whether any of those holds the words.

@@ -11,9 +11,23 @@ namespace {
 /// A slider changes its value in every frame of a drag, and each save waits for the disk.
 constexpr double SECONDS_BETWEEN_SAVES = 1;
 
+/// A save cut short, by a kill or a power cut, leaves its draft beside the file: FILE. and six characters.
+void RemoveDrafts(const std::filesystem::path& file) {
+    constexpr size_t DRAFT_SUFFIX = 6;
+    const std::string prefix = file.filename().string() + '.';
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + DRAFT_SUFFIX && name.starts_with(prefix))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 } // namespace
 
 StoredSettings::StoredSettings(World& world, std::filesystem::path settingsFile) : file(std::move(settingsFile)) {
+    RemoveDrafts(file);
     std::error_code error;
     if (std::filesystem::exists(file, error) && !Read(ReadFile(file).value_or(""))) {
         values.clear();

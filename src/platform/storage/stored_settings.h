@@ -15,7 +15,8 @@ class World;
 /// another, it gives the default. Changes reach the disk within a second, on `Save`, and when the store goes.
 class StoredSettings : public Referable {
 public:
-    /// A damaged file is set aside as FILE.damaged with a log line, and the store starts empty.
+    /// A damaged file is set aside as FILE.damaged with a log line, and the store starts empty. Drafts that saves cut
+    /// short left beside it are removed.
     StoredSettings(World& world, std::filesystem::path settingsFile);
     ~StoredSettings();
 

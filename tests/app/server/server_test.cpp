@@ -11,6 +11,7 @@
 #include "support/child_process.h"
 #include "support/test_backend.h"
 #include "support/test_world.h"
+#include "support/trial_length.h"
 
 namespace kelmar {
 namespace {
@@ -63,9 +64,9 @@ TEST_F(KelmarServer, SaysInOneLineWhyItCannotStart) {
     EXPECT_EQ(ReadFile(data / "backend.db"), "not a database");
 }
 
-/// Run it with --gtest_repeat for a longer trial.
+/// KELMAR_KILLS=200 for the long form.
 TEST_F(KelmarServer, KeepsEveryAnsweredChangeAndHalvesNoneWhenKilled) {
-    constexpr int KILLS = 10;
+    const int kills = TrialLength("KELMAR_KILLS", 10);
     constexpr int UPLOADS_PER_RUN = 100;
     const services::BackendTables tables = services::BackendTables::Read(Tables::BesideProgram());
     const int price = tables.FindInMarket("tools")->sell;
@@ -79,7 +80,7 @@ TEST_F(KelmarServer, KeepsEveryAnsweredChangeAndHalvesNoneWhenKilled) {
     ASSERT_EQ(player.SignInAsGuest("phone").error, 0);
 
     int changes = 0;
-    for (int kill = 0; kill < KILLS; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         const int killAfter = changes + random.Range(1, 10);
         const auto count = [&](const Json&) { ++changes; };
         for (int i = 0; i < UPLOADS_PER_RUN; ++i) {

@@ -54,6 +54,16 @@ TEST_F(Storage, SetsDamagedSettingsAside) {
     }
 }
 
+TEST_F(Storage, ClearsTheDraftsOfSavesCutShort) {
+    ReplaceFile(file, R"({"a":1})");
+    for (const char* other : {"settings.json.Ab12Cd", "settings.json.damaged", "settings.json.Ab12C", "other.Ab12Cd"})
+        ReplaceFile(folder / other, "{");
+    EXPECT_EQ(StoredSettings(world, file).GetInt("a"), 1);
+    EXPECT_FALSE(fs::exists(folder / "settings.json.Ab12Cd"));
+    for (const char* kept : {"settings.json.damaged", "settings.json.Ab12C", "other.Ab12Cd"})
+        EXPECT_TRUE(fs::exists(folder / kept)) << kept;
+}
+
 TEST_F(Storage, GivesEachProfileItsOwnLastingIdentifier) {
     RequireWritableFolder(folder / "second");
     const std::string identifier = Device::Detect(folder.Path()).identifier;
