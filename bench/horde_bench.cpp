@@ -62,7 +62,7 @@ void MeasureDrawnHorde() {
     FrameTimes times;
     DrawnWork drawn;
     while (times.Count() < DRAWN_FRAMES && times.TotalSeconds() < MAX_DRAWN_SECONDS) {
-        Health() = game.player.Controller().PlayerStats->maxHealth;
+        HealFully();
         const Vec3 middle = HordeMiddle();
         if (Distance(middle, game.player.Feet()) > NEAR_METRES) game.player.TurnTowards(middle + UP);
         times.Add(TimeFrame(game));

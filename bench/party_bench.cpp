@@ -34,10 +34,6 @@ constexpr float GROUND_SEARCH_METRES = 30;
 /// From the infected beside whom a player is put in the valley.
 constexpr float BESIDE_METRES = 4;
 
-void KeepHealthy(PartyMember& me) {
-    Health() = me.player.Controller().PlayerStats->maxHealth;
-}
-
 bool IsMaster() {
     return Use<RelayClient>().IsMasterClient();
 }
@@ -59,7 +55,7 @@ Measured WanderAndMeasure(PartyMember& me) {
     if (IsMaster()) SetInfectedOnPlayers();
     Wanderer wanderer(me.player, me.Index());
     const auto steer = [&] {
-        KeepHealthy(me);
+        HealFully();
         wanderer.Steer();
     };
     RunSteered(me, SETTLING_SECONDS, steer);
@@ -137,7 +133,7 @@ void MeasureHordeTraffic() {
         if (!me.AwaitGame("Scene_Horde_01")) throw std::runtime_error("the horde game did not start");
         const bool arrived = me.RunUntil(
             [&] {
-                KeepHealthy(me);
+                HealFully();
                 return LivingInfected().size() >= static_cast<size_t>(FULL_HORDE);
             },
             MAX_HORDE_WAIT_SECONDS);

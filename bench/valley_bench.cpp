@@ -62,7 +62,7 @@ void MeasureValley() {
     FrameTimes times;
     DrawnWork drawn;
     while (times.Count() < WALKED_FRAMES && times.TotalSeconds() < MAX_WALK_SECONDS) {
-        Health() = game.player.Controller().PlayerStats->maxHealth;
+        HealFully();
         times.Add(TimeFrame(game));
         drawn.Add();
     }

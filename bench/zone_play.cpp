@@ -24,10 +24,6 @@ constexpr float GROUND_SEARCH_METRES = 30;
 /// The game wakes and lulls the infected by distance every 10 s, from where the player stood at the check before.
 constexpr double WAKING_SECONDS = 21;
 
-void KeepHealthy(ZoneGame& game) {
-    Health() = game.player.Controller().PlayerStats->maxHealth;
-}
-
 } // namespace
 
 void UseHighQuality() {
@@ -61,7 +57,7 @@ double AwaitHorde(ZoneGame& game) {
     double longest = 0;
     const int maxFrames = static_cast<int>(MAX_WAIT_SECONDS / FrameRunner::FRAME);
     for (int frame = 0; frame < maxFrames; ++frame) {
-        KeepHealthy(game);
+        HealFully();
         const bool before = LivingInfected().empty();
         const double milliseconds = TimeFrame(game);
         const size_t living = LivingInfected().size();
@@ -88,7 +84,7 @@ void SetHordeOnPlayer(ZoneGame& game) {
         infected->GetObject().Get<EnemyStateManager>()->ForceChaseState();
     }
     for (int frame = 0; frame < static_cast<int>(WAKING_SECONDS / FrameRunner::FRAME); ++frame) {
-        KeepHealthy(game);
+        HealFully();
         game.RunFrames(1);
     }
 }
@@ -111,7 +107,7 @@ MovingShooter::~MovingShooter() {
 }
 
 void MovingShooter::Steer() {
-    KeepHealthy(game);
+    HealFully();
     game.player.HeldWeapon().ammoCount = fullMagazine;
     if (frame++ % LEG_FRAMES != 0) return;
     // Forward, left, back, right: a square, so that the player stays where the horde is.

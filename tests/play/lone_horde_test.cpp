@@ -37,8 +37,7 @@ void StandByTheDrop(TestPlayer& player) {
         const Vec3 wanted = landing + Euler(0, static_cast<float>(bearing), 0) * FORWARD * 7.0f;
         const std::optional<Vec3> ground = Use<Navigation>().NearestPoint(wanted, 2);
         if (!ground) continue;
-        const Vec3 toDrop = landing - *ground;
-        player.PlaceAt(*ground, Degrees(std::atan2(toDrop.x, toDrop.z)));
+        player.PlaceAt(*ground, HeadingTo(*ground, landing));
         return;
     }
     FAIL() << "no ground beside the air drop";

@@ -67,10 +67,6 @@ std::optional<Vec3> WalkableAt(Vec3 wanted) {
     return ground;
 }
 
-float HeadingTo(Vec3 from, Vec3 to) {
-    return Degrees(std::atan2(to.x - from.x, to.z - from.z));
-}
-
 bool IsHome(const Object& lot) {
     for (const char* name : {"Cottage", "Bungalow", "Townhouse", "Cabin"})
         if (lot.Name() == name) return true;

@@ -31,11 +31,6 @@ constexpr Vec2 CHURCH{500, 584};
 /// On the high street, where the church shows over the square.
 constexpr Vec2 VILLAGE_STREET{482, 520};
 
-/// Degrees clockwise from +z, as `TestPlayer::PlaceAt` takes them.
-float HeadingFrom(Vec3 from, Vec3 to) {
-    return Degrees(std::atan2(to.x - from.x, to.z - from.z));
-}
-
 /// The ground of the map at a point of its plan.
 Vec3 Ground(Vec2 point) {
     const Vec3 above{point.x, 500, point.y};
@@ -92,7 +87,7 @@ protected:
     /// Stands on the ground at `from`, looking at `at`, for `settle` seconds: long enough for the view to steady, and
     /// short enough that the infected nearby are still on their way.
     void StandAndLook(Vec3 from, Vec3 at, double settle = 1.5) {
-        player.PlaceAt(from, HeadingFrom(from, at));
+        player.PlaceAt(from, HeadingTo(from, at));
         RunFrames(2);
         EXPECT_TRUE(player.AimAt(at));
         RunFor(settle);
@@ -182,7 +177,7 @@ TEST_F(ZoneScreenshots, AirDrop) {
     const Vec3 landing = crate->Position() - UP * 100.0f;
     const std::optional<Vec3> stand = FindViewpoint(landing + UP * 2.0f, 24);
     ASSERT_TRUE(stand);
-    player.PlaceAt(*stand, HeadingFrom(*stand, landing));
+    player.PlaceAt(*stand, HeadingTo(*stand, landing));
     ASSERT_TRUE(SurviveUntil([&] { return crate->Position().y < landing.y + 22; }, 40));
     player.AimAt(Lerp(landing, crate->Position(), 0.4f));
     RunFor(0.4);
@@ -194,7 +189,7 @@ TEST_F(ZoneScreenshots, Radiation) {
     // In the meadow by the farm in the south-west, looking west over the woods.
     const Vec3 stand = Ground({252, 318});
     const Vec3 west = Ground({150, 318});
-    player.PlaceAt(stand, HeadingFrom(stand, west));
+    player.PlaceAt(stand, HeadingTo(stand, west));
     // Its haze stands 500 m round its centre, and it hurts from 800 m: the player is in its reach, and its wall
     // towers over the woods.
     ReleaseCloudAt({stand.x - 680, stand.y, stand.z});
@@ -215,7 +210,7 @@ TEST_F(ZoneScreenshots, Map) {
         SurviveUntil([] { return GameManager::instance->minimap->airDropIcon->GetObject().IsActiveSelf(); }, 20));
     RunFor(POPUP_SECONDS, LONG_FRAME);
     const Vec3 street = Ground(VILLAGE_STREET);
-    player.PlaceAt(street, HeadingFrom(street, Ground(CHURCH)));
+    player.PlaceAt(street, HeadingTo(street, Ground(CHURCH)));
     RunFrames(2);
     player.Press(Key::Escape);
     player.ui.Press("SmallMap");

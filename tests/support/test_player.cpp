@@ -223,4 +223,8 @@ void TestPlayer::GiveItem(std::string_view id, int amount) {
     EXPECT_TRUE(Inventory::instance->Add({item, amount}));
 }
 
+float HeadingTo(Vec3 from, Vec3 to) {
+    return Bearing(to - from).x;
+}
+
 } // namespace kelmar

@@ -100,4 +100,7 @@ public:
     TestPlayer player{*this};
 };
 
+/// Degrees clockwise from +z, as `TestPlayer::PlaceAt` and the placing of infected take them, to face `to` from `from`.
+float HeadingTo(Vec3 from, Vec3 to);
+
 } // namespace kelmar

@@ -43,7 +43,7 @@ void ZoneGame::Enter(Scenes::Scene scene, int firstRound) {
 
 bool ZoneGame::SurviveUntil(const std::function<bool()>& done, double maxSeconds) {
     const auto healedAndDone = [&] {
-        Health() = player.Controller().PlayerStats->maxHealth;
+        HealFully();
         return done();
     };
     return RunUntil(healedAndDone, maxSeconds, LONG_FRAME);
@@ -97,7 +97,7 @@ bool ShootDown(ZoneGame& game, const Ref<EnemyController>& infected, double maxS
     bool reloadDown = false;
     float unseenSince = Time::Now();
     const auto fight = [&] {
-        Health() = player.Controller().PlayerStats->maxHealth;
+        HealFully();
         if (IsDead(infected)) return true;
         if (triggerDown) {
             player.Release(MouseButton::Left);
@@ -142,6 +142,10 @@ bool ShootDown(ZoneGame& game, const Ref<EnemyController>& infected, double maxS
 
 float& Health() {
     return FindLocalPlayer()->PlayerStats->currentHealth;
+}
+
+void HealFully() {
+    Health() = FindLocalPlayer()->PlayerStats->maxHealth;
 }
 
 void KillLocalPlayer() {

@@ -45,6 +45,8 @@ Vec3 AimPoint(const EnemyController& infected);
 
 /// Of the local player.
 float& Health();
+/// Gives the local player back the whole of its health.
+void HealFully();
 void KillLocalPlayer();
 
 /// Walkable ground about that far from `target`, with nothing solid between eyes there and it; empty if there is none.
