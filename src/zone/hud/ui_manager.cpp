@@ -67,6 +67,8 @@ void UIManager::GameOverUIState(bool state) {
 void UIManager::SetViewerName(std::string_view playerName, bool isKiller) {
     viewerName->SetText(Languages::Language->Watching + (isKiller ? " <color=red>" : " <color=#16FF00>") +
                         Literal(playerName) + "</color>");
+    // The spectator may choose whom to watch after the panel has opened.
+    if (spectatorMode->IsActiveSelf()) viewerName->GetObject().SetActive(true);
 }
 
 void UIManager::SearchingMatchUIState(bool state) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/language/languages.h"
 #include "support/test_player.h"
 #include "zone/hud/minimap.h"
 #include "zone/hud/ui_manager.h"
@@ -63,8 +64,10 @@ TEST_F(Hud, AnnouncesARoundAndShowsNamesAsTheyAreWritten) {
     RunFor(3.1);
     EXPECT_FALSE(player.ui.Reads("HORDE  7"));
 
-    hud.SetViewerName("<size=99>Wolf", true);
+    // The one watched is often chosen only after the panel has opened.
     hud.GameOverUIState(true);
+    EXPECT_FALSE(player.ui.Reads(Languages::Language->Watching));
+    hud.SetViewerName("<size=99>Wolf", true);
     EXPECT_TRUE(player.ui.Reads("<size=99>Wolf"));
 }
 

@@ -88,8 +88,9 @@ void AddGameOver(Object& parent, UIManager& hud) {
     hud.spectatorMode = spectator;
     AddPicture(spectator, "Vignette", Vignette()).Tint(Color::Hex(0x200404, 0.75f))->keepsAspect = false;
     const auto title = AddLabel(spectator, YOU_DIED, TextRole::Hud).FontSize(56).Height(76).Tint(theme::HEALTH);
-    title.At(Align::Top, {0, -44})->style.upperCase = true;
-    hud.viewerName = AddLabel(spectator, {}, TextRole::Hud).At(Align::Top, {0, -122}).Inactive();
+    // Below the top pop-up, which may announce an air drop while the player lies dead.
+    title.At(Align::Top, {0, -96})->style.upperCase = true;
+    hud.viewerName = AddLabel(spectator, {}, TextRole::Hud).At(Align::Top, {0, -176}).Inactive();
     const auto exit = AddButton(parent, "ExitButton", Pictogram::Shelter, TO_SHELTER, ButtonKind::Primary);
     hud.exitButton = exit.Width(340).At(Align::Bottom, {0, 48}).Inactive();
 }
