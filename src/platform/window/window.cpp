@@ -1,5 +1,7 @@
 #include "platform/window/window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <SDL.h>
@@ -39,7 +41,21 @@ struct Library {
     ~Library() { SDL_Quit(); }
 };
 
-SDL_Window* OpenWindow(const std::string& title, PixelSize size) {
+/// The size asked for, made smaller in its own proportions where the desktop has less room, but never below the
+/// smallest window.
+PixelSize FittedToDesktop(PixelSize size) {
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return size;
+    const float scale = std::min({1.0f, static_cast<float>(room.w) / static_cast<float>(size.width),
+                                  static_cast<float>(room.h) / static_cast<float>(size.height)});
+    const auto scaled = [&](int pixels) {
+        return static_cast<int>(std::floor(static_cast<float>(pixels) * scale + 0.5f));
+    };
+    return {std::max(SMALLEST_WINDOW.width, scaled(size.width)), std::max(SMALLEST_WINDOW.height, scaled(size.height))};
+}
+
+SDL_Window* OpenWindow(const std::string& title, PixelSize wanted, Window::Kind kind) {
+    const PixelSize size = kind == Window::Kind::Offscreen ? wanted : FittedToDesktop(wanted);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -58,7 +74,7 @@ struct Window::State {
           screen(shownOn),
           input(target),
           library(kind),
-          window(OpenWindow(title, screen.NativeSize()), SDL_DestroyWindow),
+          window(OpenWindow(title, screen.NativeSize(), kind), SDL_DestroyWindow),
           context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext),
           devices(window.get(), screen, input) {
         if (!context) throw FatalError("cannot open a window with OpenGL ES 3.0: {}", SDL_GetError());

@@ -80,5 +80,14 @@ TEST_F(RealWindow, TakesClicksAndTypingCapturesTheMouseAndResizes) {
     EXPECT_EQ(world.Use<Renderer>().CaptureFrame().width, 900);
 }
 
+TEST(SmallDesktop, GetsAWindowThatFitsItInTheGamesProportions) {
+    const Desktop desktop({1000, 500});
+    TestWorld test;
+    Screen& screen = test.world.Provide<Screen>(PixelSize{1280, 720});
+    Input& input = test.world.Provide<Input>(test.world, screen);
+    test.world.Provide<Window>(test.world, screen, input, "KELMAR", Window::Kind::Desktop);
+    EXPECT_EQ(screen.NativeSize(), (PixelSize{889, 500}));
+}
+
 } // namespace
 } // namespace kelmar
