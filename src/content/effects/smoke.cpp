@@ -65,10 +65,10 @@ Object& AddSignalSmoke(Object& parent, Vec3 position, Color color, float height)
                       .speed = {speed * 0.85f, speed * 1.1f},
                       .lifetime = {SECONDS * 0.8f, SECONDS},
                       .size = {height * 0.075f, height * 0.1f},
-                      .growth = 4.5f,
+                      .growth = 6.5f,
                       .spin = 30,
                       .acceleration = BREEZE,
-                      .startColor = color.WithAlpha(0.85f),
+                      .startColor = color.WithAlpha(0.6f),
                       .endColor = Lerp(color, Color{}, 0.35f).WithAlpha(0),
                       .fadeIn = 0.03f});
     AddSteady(smoke, {.glowing = true,

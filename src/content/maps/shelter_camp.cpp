@@ -24,9 +24,10 @@ ShelterCamp AddShelterCamp(SceneBuild& scene) {
     });
     AddTrunks(terrain, *ground->heights, near);
     camp::AddGrounds(root);
-    Object& smoke = AddSignalSmoke(root, {}, palette::AMBER, 7).SetActive(false);
-    return {root.WorldPlacement().Point(camp::ARRIVAL.Placed().position), camp::ARRIVAL.heading,
-            root.AddChild("MessageBoard", camp::MESSAGE_BOARD.Placed()),
+    Object& messageBoard = root.AddChild("MessageBoard", camp::MESSAGE_BOARD.Placed());
+    // Rising behind the board, so that the news is seen to be on it.
+    Object& smoke = AddSignalSmoke(messageBoard, {0, 0, -1.2f}, palette::AMBER, 7).SetActive(false);
+    return {root.WorldPlacement().Point(camp::ARRIVAL.Placed().position), camp::ARRIVAL.heading, messageBoard,
             root.AddChild("StatisticsBoard", camp::STATISTICS_BOARD.Placed()), smoke};
 }
 
