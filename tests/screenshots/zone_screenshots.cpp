@@ -244,5 +244,15 @@ TEST_F(ZoneScreenshots, FactoryHorde) {
     SaveScreenshot("factory-horde");
 }
 
+TEST_F(ZoneScreenshots, FactoryMap) {
+    Go(Scene::Scene_Horde_01);
+    // Until the round's announcement has gone.
+    RunFor(4, LONG_FRAME);
+    player.Press(Key::Escape);
+    player.ui.Press("SmallMap");
+    RunFor(0.5);
+    SaveScreenshot("factory-map");
+}
+
 } // namespace
 } // namespace kelmar

@@ -9,6 +9,7 @@ class Site;
 /// What a map makes of the ground under a blueprint.
 enum class Footing {
     Building, ///< Level and bare, and a roof on the minimap.
+    Tower,    ///< Level and bare, and a round roof on the minimap.
     Paving,   ///< Level and bare, and grey on the minimap.
     Earth,    ///< Level and trodden.
     Field,    ///< Ploughed, as it lies.

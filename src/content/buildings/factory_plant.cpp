@@ -125,9 +125,9 @@ void BuildSiding(Site& site) {
 
 } // namespace
 
-const Blueprint SMOKESTACK{"Smokestack", Footing::Building, {6, 6}, 4, BuildSmokestack};
-const Blueprint STORAGE_TANK{"StorageTank", Footing::Building, {13, 13}, 6, BuildStorageTank};
-const Blueprint COOLING_TOWER{"CoolingTower", Footing::Earth, {30, 30}, 5, BuildCoolingTower};
+const Blueprint SMOKESTACK{"Smokestack", Footing::Tower, {6, 6}, 4, BuildSmokestack};
+const Blueprint STORAGE_TANK{"StorageTank", Footing::Tower, {13, 13}, 6, BuildStorageTank};
+const Blueprint COOLING_TOWER{"CoolingTower", Footing::Tower, {30, 30}, 5, BuildCoolingTower};
 const Blueprint PIPE_BRIDGE{"PipeBridge", Footing::Meadow, {3, 30}, 3, BuildPipeBridge};
 const Blueprint SIDING{"Siding", Footing::Paving, {6, 58}, 3, BuildSiding};
 

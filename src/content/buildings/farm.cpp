@@ -176,7 +176,7 @@ void BuildSawmill(Site& site) {
 
 const Blueprint BARN{"Barn", Footing::Building, {13, 19}, 6, BuildBarn};
 const Blueprint SHED{"Shed", Footing::Building, {5.6f, 4.6f}, 4, BuildShed};
-const Blueprint SILO{"Silo", Footing::Building, {5.5f, 5.5f}, 4, BuildSilo};
+const Blueprint SILO{"Silo", Footing::Tower, {5.5f, 5.5f}, 4, BuildSilo};
 const Blueprint FARMYARD{"Farmyard", Footing::Earth, {24, 24}, 8, BuildFarmyard};
 const Blueprint PLOUGHED_FIELD{"PloughedField", Footing::Field, {40, 60}, 3, BuildPloughedField};
 const Blueprint HAY_MEADOW{"HayMeadow", Footing::Meadow, {50, 50}, 2, BuildHayMeadow};

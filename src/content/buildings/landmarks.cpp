@@ -88,7 +88,7 @@ void BuildRadioMast(Site& site) {
 } // namespace
 
 const Blueprint WINDMILL{"Windmill", Footing::Building, {7, 7}, 14, BuildWindmill};
-const Blueprint WATER_TOWER{"WaterTower", Footing::Building, {7, 7}, 5, BuildWaterTower};
+const Blueprint WATER_TOWER{"WaterTower", Footing::Tower, {7, 7}, 5, BuildWaterTower};
 const Blueprint RADIO_MAST{"RadioMast", Footing::Building, {16, 8}, 12, BuildRadioMast};
 
 } // namespace kelmar::content::buildings

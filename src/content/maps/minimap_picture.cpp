@@ -53,7 +53,10 @@ public:
     }
 
     void Plot(const Lot& lot, float grown, Color color) {
-        Fill(Surround(lot, grown), color, [&](Vec2 point) { return lot.DistanceTo(point) - grown; });
+        if (lot.blueprint.footing == Footing::Tower)
+            Dot(lot.at, std::min(lot.Size().x, lot.Size().y) / 2 + grown, color);
+        else
+            Fill(Surround(lot, grown), color, [&](Vec2 point) { return lot.DistanceTo(point) - grown; });
     }
 
     /// Metres across one.
@@ -112,7 +115,7 @@ Picture DrawMinimap(const MapLayout& layout) {
             if (plan.roads[i].paved == paved)
                 chart.Trace(layout.roads[i], layout.roads[i].width, paved == Paved::Dirt ? TRACK : HIGHWAY);
     for (const Lot& lot : plan.lots) {
-        if (lot.blueprint.footing != Footing::Building) continue;
+        if (lot.blueprint.footing > Footing::Tower) continue;
         chart.Plot(lot, 2.2f * pixel, INK);
         chart.Plot(lot, 0.7f * pixel, lot.danger == Danger::High ? Lerp(ROOF, palette::SIGNAL_RED, 0.55f) : ROOF);
     }
