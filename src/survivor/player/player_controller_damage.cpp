@@ -51,7 +51,10 @@ void PlayerController::RPC_UseRagdoll(float damage, Vec3 direction, bool isHeads
     const Spawn place{.position = avatar.Position() - UP * RAGDOLL_DROP, .rotation = avatar.Rotation()};
     Ragdoll& ragdoll = *Instantiate(*setup->ragdoll, place).Get<Ragdoll>();
 
-    const int killer = PlayerStats->killerActorNumber;
+    // One's own grenade is nobody's kill.
+    const int killer = isLocal && PlayerStats->killerActorNumber == Use<RelayClient>().LocalActor()
+                           ? NO_ACTOR
+                           : PlayerStats->killerActorNumber;
     if (isLocal) BecomeSpectator(ragdoll, killer);
     if (killer != NO_ACTOR && killer == Use<RelayClient>().LocalActor())
         ++GameManager::newPlayerStatistics.playersKilled;

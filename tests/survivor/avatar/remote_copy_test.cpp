@@ -145,6 +145,13 @@ TEST(RemoteCopy, PassesItsWoundsToItsOwnerWhoseDeathIsCreditedToTheShooter) {
         EXPECT_TRUE(FindByName(Tags::PLAYER_RAGDOLL));
         EXPECT_EQ(GameManager::newPlayerStatistics.playersKilled, peer.Is(ANN) ? 1 : 0);
         EXPECT_EQ(player.ui.Reads(Peer::NameOf(ANN)), peer.Is(BOB));
+        me.Barrier("watched");
+
+        // Caught in her own blast, Ann is nobody's kill, not even her own.
+        if (peer.Is(ANN)) player.Controller().TakeDamage(500, FORWARD, false, true, true);
+        peer.RunFor(0.5);
+        EXPECT_EQ(MyPlayer::isDead, peer.Is(ANN) || peer.Is(BOB));
+        EXPECT_EQ(GameManager::newPlayerStatistics.playersKilled, peer.Is(ANN) ? 1 : 0);
         me.Barrier("done");
     });
 }
