@@ -27,8 +27,9 @@ TEST_F(SettingsWindow, PausesTheGameFreesTheMouseAndClosesOntoItsFirstTab) {
     EXPECT_TRUE(GameManager::isGamePause);
     EXPECT_FALSE(Use<Input>().IsMouseCaptured());
     EXPECT_FALSE(ui.IsShown("JumpButton"));
-    ui.Press("Discord");
-    EXPECT_EQ(openedLinks, std::vector{Use<BuildSettings>().links.discord});
+    for (const char* page : {"Facebook", "Instagram", "YouTube", "Discord"}) ui.Press(page);
+    const BuildSettings::Links& links = Use<BuildSettings>().links;
+    EXPECT_EQ(openedLinks, (std::vector{links.facebook, links.instagram, links.youtube, links.discord}));
 
     ui.Press("GraphicsTab");
     ui.Press("CloseButton");
