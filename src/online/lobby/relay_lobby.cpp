@@ -24,6 +24,12 @@ constexpr int ROOM_NUMBERS = 10000;
 constexpr int RADIATION_START_POINTS = 3;
 constexpr int MAX_REFUSED_CREATIONS = 5;
 
+/// All nine are shown to the lobby, in this order.
+constexpr const char* LOBBY_KEYS[] = {
+    RelayLobby::SQUAD_SIZE,          RelayLobby::MATCHMAKING_LEVEL,  RelayLobby::GAME_MODE,
+    RelayLobby::SCENE_KEY,           RelayLobby::ENVIRONMENT_PRESET, RelayLobby::RADIATION_START_POINT,
+    RelayLobby::INITIAL_HORDE_LEVEL, RelayLobby::FOG_PRESET,         RelayLobby::SEASON_PRESET};
+
 /// What strangers must agree on to be put into one room.
 Properties MatchProperties(int matchmakingLevel) {
     const GlobalSettings& settings = *GlobalSettings::instance;
@@ -125,10 +131,10 @@ void RelayLobby::CreateRoom(bool isPrivate, int matchmakingLevel) {
                                std::to_string(Random::Range(0, ROOM_NUMBERS));
     const GameMode::Mode mode = GlobalSettings::instance->GameMode->mode;
     RoomOptions options{.properties = RoomProperties(matchmakingLevel),
+                        .lobbyKeys = {std::begin(LOBBY_KEYS), std::end(LOBBY_KEYS)},
                         .isVisible = !isPrivate,
                         .maxPlayers = RelayRoom::LimitsOf(mode, FriendsManager::GetSquadSize()).maxPlayers,
                         .publishUserIds = true};
-    for (const auto& [key, value] : options.properties) options.lobbyKeys.push_back(key);
     if (!isPrivate) options.expectedUsers = FriendsManager::GetFriendGroup();
     Use<RelayClient>().CreateRoom(driver.myCreatedRoomName, std::move(options));
 }
