@@ -1,5 +1,7 @@
 #include "survivor/camera/reticle.h"
 
+#include <cmath>
+
 #include "platform/core/door.h"
 #include "platform/ui/rectangle.h"
 #include "survivor/avatar/avatar_setup.h"
@@ -21,8 +23,9 @@ void Reticle::OnFrame() {
         if (!avatar) return;
         playerController = avatar->GetObject().Get<PlayerController>();
     }
-    const Vec2 input = glm::abs(playerController->moveInput) + glm::abs(playerController->CameraController->lookInput);
-    const float unrest = input.x + input.y;
+    const Vec2 move = playerController->moveInput;
+    const Vec2 look = playerController->CameraController->lookInput;
+    const float unrest = std::abs(move.x) + std::abs(move.y) + std::abs(look.x) + std::abs(look.y);
     if (unrest > 0)
         currentSize = Lerp(currentSize, maxSize, Time::Delta() * unrest * OPENING_RATE_PER_INPUT);
     else

@@ -180,6 +180,8 @@ private:
     Vec2 lastMoveInput{0};
     /// The yaw a frame ago.
     float previousRotation = 0;
+    /// In this frame, the step of a turn on the spot is the sideways pace.
+    bool isTurningInSitu = false;
     float inSituFootstepTimer = 0;
     float lastSetNoiseTime = 0;
     /// The loading bar is being filled by a held "Throw", not by a container.

@@ -72,6 +72,7 @@ void PlayerController::OnFrame() {
 void PlayerController::ReadMoveInput() {
     moveInput += (PlayerInput->Player.Move.Value() - moveInput) * MOVE_EASING;
     if (Length(moveInput) < NO_INPUT) moveInput = {};
+    isTurningInSitu = false;
     if (Length(moveInput) < WALKING_INPUT) TurnInSitu();
 }
 

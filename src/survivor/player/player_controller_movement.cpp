@@ -108,12 +108,13 @@ float PlayerController::Sprint(bool state) {
 
 void PlayerController::SetAnimator(Vec2 input) {
     const Vec2 pace = isGrounded ? input * speedMultiplier : Vec2{0};
-    AvatarSetup->PlayerAnimator->SetPosX(pace.x);
+    // Moving comes after turning in a frame, and must not take back the turn's step, here or on the other peers.
+    if (!isTurningInSitu) AvatarSetup->PlayerAnimator->SetPosX(pace.x);
     AvatarSetup->PlayerAnimator->SetPosY(pace.y);
 
     const Ref<PlayerSync> sync = AvatarSetup->PlayerSync;
     if (!sync) return;
-    sync->PosX = pace.x;
+    if (!isTurningInSitu) sync->PosX = pace.x;
     sync->PosY = pace.y;
     sync->lookAtTargetPos = AvatarSetup->WeaponAiming->lookAtTarget->Position();
     sync->isAiming = IsAiming();
@@ -124,6 +125,7 @@ void PlayerController::TurnInSitu() {
     const float turn = DeltaAngle(std::exchange(previousRotation, yaw), yaw);
     if (std::abs(turn) <= LEAST_STEPPING_TURN) return;
 
+    isTurningInSitu = true;
     const float sidestep = std::clamp(turn, -TURNING_SIDESTEP, TURNING_SIDESTEP);
     AvatarSetup->PlayerAnimator->SetPosX(sidestep);
     if (AvatarSetup->PlayerSync) AvatarSetup->PlayerSync->PosX = sidestep;

@@ -12,6 +12,7 @@
 #include "survivor/avatar/avatar_setup.h"
 #include "survivor/avatar/my_player.h"
 #include "survivor/avatar/player_respawn.h"
+#include "survivor/avatar/player_sync.h"
 #include "survivor/camera/camera_controller.h"
 #include "survivor/movement/player_animator.h"
 #include "survivor/player/player_controller.h"
@@ -113,6 +114,16 @@ TEST(RemoteCopy, WalksAimsShootsReloadsAndLiesDownWithItsOwner) {
                 },
                 [&](AvatarSetup& copy) { EXPECT_NEAR(HeadOf(copy).y, *me.Await(key).AsNumber(), 0.03) << key; });
         }
+
+        peer.Watch(
+            [&] {
+                for (int frame = 0; frame < 20; ++frame) {
+                    ann.MoveMouse({-40, 0});
+                    peer.RunFrames(1);
+                }
+                EXPECT_EQ(AvatarSetup::Mine()->PlayerSync->PosX, -0.5f) << "the step of a turn on the spot";
+            },
+            [](AvatarSetup& copy) { EXPECT_NEAR(SignedAngle(FORWARD, copy.GetObject().Forward(), UP), -80, 2); });
     });
 }
 

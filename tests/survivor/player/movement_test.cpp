@@ -181,6 +181,17 @@ TEST_F(Movement, ChangesStanceByTapAndHoldAndCannotBeHurried) {
     }
 }
 
+TEST_F(Movement, StepsSidewaysWhileItTurnsOnTheSpot) {
+    const Animator& body = *survivor.AvatarSetup->PlayerAnimator->animator;
+    for (int frame = 0; frame < 40; ++frame) {
+        player.MoveMouse({-40, 0});
+        RunFrames(1);
+    }
+    EXPECT_LT(body.GetFloat(PlayerAnimator::POS_X), -0.45f);
+    RunFor(1);
+    EXPECT_NEAR(body.GetFloat(PlayerAnimator::POS_X), 0, 0.01f);
+}
+
 TEST_F(Movement, IsHeardWalkingAndNotStanding) {
     const SoundLog sounds(TheWorld());
     const auto steps = [&] {
