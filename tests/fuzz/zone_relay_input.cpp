@@ -15,7 +15,6 @@
 
 #include <array>
 #include <deque>
-#include <fstream>
 #include <memory>
 
 #include <fmt/format.h>
@@ -399,7 +398,10 @@ private:
             case Step::Call: return ForgeCall();
             case Step::PeerCall: return PeerCall();
             case Step::Stream: return zone.Forge(notice::Streamed{Stamp(), Record()});
-            case Step::PeerStream: return zone.SendAs(PeerIndex(), request::Stream{Record()});
+            case Step::PeerStream: {
+                const int peer = PeerIndex();
+                return zone.SendAs(peer, request::Stream{Record()});
+            }
             case Step::Instantiate: return zone.Forge(notice::Instantiated{Instance(Actor())});
             case Step::PeerInstantiate: {
                 const int peer = PeerIndex();
