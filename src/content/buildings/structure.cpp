@@ -1,5 +1,6 @@
 #include "content/buildings/structure.h"
 
+#include "content/nature/environment.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -15,6 +16,16 @@ constexpr float SHADE_DEPTH = 0.24f;
 constexpr float GLOOM = 0.66f;
 constexpr float BRIGHTEST_ROOM = 1.08f;
 constexpr Color INDOOR_TINT{1, 0.97f, 0.92f};
+
+/// How parts are drawn, each with a material of its own: the sub-meshes of a building's one mesh.
+enum Look : size_t { PLAIN, PATTERNED, GLASS, GLOW, LOOKS };
+
+Look LookOf(Pattern pattern) {
+    if (pattern == Pattern::Glass) return GLASS;
+    if (pattern == Pattern::Glow) return GLOW;
+    return PatternLayer(pattern) < 0 ? PLAIN : PATTERNED;
+}
+
 
 Bounds Between(Vec3 corner, Vec3 opposite) {
     return {glm::min(corner, opposite), glm::max(corner, opposite)};
@@ -95,10 +106,14 @@ void Structure::Within(Vec3 position, float heading, const std::function<void()>
 }
 
 void Structure::Complete() {
-    Show(Detail::Shell, 0, INFINITE);
-    Show(Detail::Trim, 0, TRIM_RANGE + 2 * radius);
-    Show(Detail::Inside, 0, INSIDE_RANGE + 2 * radius);
-    Show(Detail::Distant, INSIDE_RANGE + 2 * radius, INFINITE);
+    // Near by, the inside is shown with the trim and the shell; across the village, the trim and the shell with the
+    // dark windows; from further, the shell and the dark windows alone. Within each look the levels lie in the order
+    // given, so that each band is one run of indices; the inside has a mesh of its own, so that the driver keeps a
+    // copy of it only for the buildings close by.
+    const float nearReach = INSIDE_RANGE + 2 * radius, villageReach = TRIM_RANGE + 2 * radius;
+    Show(std::array{Detail::Inside}, std::array{Band{0, nearReach, 0, 0}});
+    Show(std::array{Detail::Trim, Detail::Shell, Detail::Distant},
+         std::array{Band{0, nearReach, 0, 1}, Band{nearReach, villageReach, 0, 2}, Band{villageReach, INFINITE, 1, 2}});
     if (!stains.vertices.empty())
         object.Add<MeshRenderer>(MakeAsset(std::move(stains)), StainMaterial()).SetVisibleRange(0, TRIM_RANGE + radius);
     for (const auto& [tag, model] : obstacles) SurfaceObject(tag.c_str()).Add<MeshCollider>(MakeAsset(model.Bake()));
@@ -109,18 +124,17 @@ Object& Structure::SurfaceObject(const char* tag) {
     return object.AddChild(tag).SetTag(tag).SetLayer(Layers::SHOOTABLE);
 }
 
-void Structure::Show(Detail detail, float from, float to) {
+Mesh Structure::Bake(Detail detail) const {
     const Model& model = models[static_cast<size_t>(detail)];
-    if (model.IsEmpty()) return;
     // Indoors the light comes from the side, so a ceiling is not much darker than a floor.
     Mesh mesh = model.Bake({.topLight = detail == Detail::Inside ? -0.3f : 0.04f});
     mesh.uvs.resize(mesh.vertices.size());
+    mesh.pictureLayers.resize(mesh.vertices.size());
     std::vector<bool> isDone(mesh.vertices.size());
-    Materials materials;
     if (mesh.subMeshes.empty()) mesh.subMeshes.push_back({0, static_cast<uint32_t>(mesh.indices.size())});
-    for (const SubMesh& part : mesh.subMeshes) {
-        const auto pattern = static_cast<Pattern>(materials.size());
-        materials.push_back(part.indexCount > 0 ? LoadMaterial(pattern) : nullptr);
+    for (size_t subMesh = 0; subMesh < mesh.subMeshes.size(); ++subMesh) {
+        const SubMesh part = mesh.subMeshes[subMesh];
+        const auto pattern = static_cast<Pattern>(subMesh);
         if (pattern == Pattern::Glow || pattern == Pattern::Glass) continue;
         for (const uint32_t index : std::span(mesh.indices).subspan(part.firstIndex, part.indexCount)) {
             if (isDone[index]) continue;
@@ -129,9 +143,62 @@ void Structure::Show(Detail detail, float from, float to) {
             const Color color = Weathered(vertex.color, pattern, vertex.position, object.Position());
             vertex.color = (detail == Detail::Inside ? color * INDOOR_TINT : color).Shaded(LightAt(vertex, detail));
             mesh.uvs[index] = PictureAt(vertex);
+            mesh.pictureLayers[index] = static_cast<uint8_t>(std::max(PatternLayer(pattern), 0));
         }
     }
-    object.Add<MeshRenderer>(MakeAsset(std::move(mesh))).SetMaterials(std::move(materials)).SetVisibleRange(from, to);
+    return mesh;
+}
+
+/// A building costs a draw call for each look and band, not one for each level and pattern.
+void Structure::Show(std::span<const Detail> order, std::span<const Band> bands) {
+    constexpr size_t MOST_LEVELS = 3;
+    Mesh merged;
+    // By look, the indices of each level in `order`, counted from the look's first index.
+    std::array<std::vector<uint32_t>, LOOKS> indices;
+    std::array<std::array<SubMesh, MOST_LEVELS>, LOOKS> runs{};
+    for (size_t position = 0; position < order.size(); ++position) {
+        for (const Look look : {PLAIN, PATTERNED, GLASS, GLOW})
+            runs[look][position].firstIndex = static_cast<uint32_t>(indices[look].size());
+        if (!models[static_cast<size_t>(order[position])].IsEmpty()) {
+            const Mesh mesh = Bake(order[position]);
+            const auto base = static_cast<uint32_t>(merged.vertices.size());
+            merged.vertices.insert(merged.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+            merged.uvs.insert(merged.uvs.end(), mesh.uvs.begin(), mesh.uvs.end());
+            merged.pictureLayers.insert(merged.pictureLayers.end(), mesh.pictureLayers.begin(),
+                                        mesh.pictureLayers.end());
+            for (size_t subMesh = 0; subMesh < mesh.subMeshes.size(); ++subMesh) {
+                const SubMesh part = mesh.subMeshes[subMesh];
+                std::vector<uint32_t>& into = indices[LookOf(static_cast<Pattern>(subMesh))];
+                for (const uint32_t index : std::span(mesh.indices).subspan(part.firstIndex, part.indexCount))
+                    into.push_back(base + index);
+            }
+        }
+        for (const Look look : {PLAIN, PATTERNED, GLASS, GLOW})
+            runs[look][position].indexCount =
+                static_cast<uint32_t>(indices[look].size()) - runs[look][position].firstIndex;
+    }
+    if (merged.vertices.empty()) return;
+    for (const Look look : {PLAIN, PATTERNED, GLASS, GLOW}) {
+        for (SubMesh& run : runs[look]) run.firstIndex += static_cast<uint32_t>(merged.indices.size());
+        merged.indices.insert(merged.indices.end(), indices[look].begin(), indices[look].end());
+    }
+
+    const Asset<Mesh> mesh = MakeAsset(std::move(merged));
+    const Materials materials{BuildingMaterial(), PatternsMaterial(), GlassMaterial(), GlowMaterial()};
+    for (const Band& band : bands) {
+        std::vector<SubMesh> parts;
+        uint32_t shown = 0;
+        for (const Look look : {PLAIN, PATTERNED, GLASS, GLOW}) {
+            SubMesh part{runs[look][band.first].firstIndex, 0};
+            for (size_t position = band.first; position <= band.last; ++position)
+                part.indexCount += runs[look][position].indexCount;
+            parts.push_back(part);
+            shown += part.indexCount;
+        }
+        if (shown > 0)
+            object.Add<MeshRenderer>(mesh).SetMaterials(materials).SetParts(std::move(parts)).SetVisibleRange(
+                band.from, band.to);
+    }
 }
 
 float Structure::LightAt(const Vertex& vertex, Detail detail) const {

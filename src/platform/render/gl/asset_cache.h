@@ -29,7 +29,8 @@ public:
 
     /// Binds a vertex array whose instance attributes are still to be pointed at a buffer.
     void BindMesh(const Asset<Mesh>& mesh, bool withUvs);
-    void BindPicture(const Asset<Picture>& picture, Sampling sampling);
+    /// `layers` as in `Material::pictureLayers`; a picture is always bound with the same number.
+    void BindPicture(const Asset<Picture>& picture, Sampling sampling, int layers = 1);
     /// `shrunk` is for text in the world, which is seen from any distance.
     void BindGlyphs(const GlyphAtlas& atlas, bool shrunk);
     /// A texture without smaller levels, clamped. Reading it unfiltered is much cheaper.
@@ -45,6 +46,7 @@ private:
         Buffer indices;
         std::optional<Buffer> skin;
         std::optional<Buffer> uvs;
+        std::optional<Buffer> layers;
     };
 
     struct PictureCopy {

@@ -43,7 +43,8 @@ enum Attribute : GLuint {
     BONES,
     BONE_WEIGHT,
     INSTANCE_ROWS,
-    INSTANCE_TINT = INSTANCE_ROWS + 3
+    INSTANCE_TINT = INSTANCE_ROWS + 3,
+    PICTURE_LAYER
 };
 
 /// Binds `buffer` and replaces what it holds.

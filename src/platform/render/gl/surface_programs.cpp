@@ -8,7 +8,8 @@ namespace kelmar::gl {
 namespace {
 
 /// In the order of their bits.
-constexpr std::array FEATURE_NAMES{"SKINNED", "PICTURE", "GRAIN", "CUT_OUT", "SPRITE", "FLAT", "BLENDED", "ADDITIVE"};
+constexpr std::array FEATURE_NAMES{"SKINNED", "PICTURE", "GRAIN",    "CUT_OUT", "SPRITE",
+                                   "FLAT",    "BLENDED", "ADDITIVE", "LAYERED"};
 
 std::string Definitions(unsigned features) {
     std::string lines = fmt::format("#define MAX_BONES {}\n", Mesh::MAX_BONES);
