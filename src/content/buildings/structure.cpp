@@ -152,36 +152,38 @@ Mesh Structure::Bake(Detail detail) const {
 /// A building costs a draw call for each look and band, not one for each level and pattern.
 void Structure::Show(std::span<const Detail> order, std::span<const Band> bands) {
     constexpr size_t MOST_LEVELS = 3;
+    constexpr uint32_t UNUSED = UINT32_MAX;
+    std::vector<Mesh> levels;
+    for (const Detail detail : order)
+        levels.push_back(models[static_cast<size_t>(detail)].IsEmpty() ? Mesh{} : Bake(detail));
+
+    // Look by look, and within each the levels in `order`, so that each band of a look is one run of indices, and
+    // the vertices that it uses lie together: a software renderer shades every vertex between the first and the last
+    // that a call uses.
     Mesh merged;
-    // By look, the indices of each level in `order`, counted from the look's first index.
-    std::array<std::vector<uint32_t>, LOOKS> indices;
     std::array<std::array<SubMesh, MOST_LEVELS>, LOOKS> runs{};
-    for (size_t position = 0; position < order.size(); ++position) {
-        for (const Look look : {PLAIN, PATTERNED, GLASS, GLOW})
-            runs[look][position].firstIndex = static_cast<uint32_t>(indices[look].size());
-        if (!models[static_cast<size_t>(order[position])].IsEmpty()) {
-            const Mesh mesh = Bake(order[position]);
-            const auto base = static_cast<uint32_t>(merged.vertices.size());
-            merged.vertices.insert(merged.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-            merged.uvs.insert(merged.uvs.end(), mesh.uvs.begin(), mesh.uvs.end());
-            merged.pictureLayers.insert(merged.pictureLayers.end(), mesh.pictureLayers.begin(),
-                                        mesh.pictureLayers.end());
-            for (size_t subMesh = 0; subMesh < mesh.subMeshes.size(); ++subMesh) {
-                const SubMesh part = mesh.subMeshes[subMesh];
-                std::vector<uint32_t>& into = indices[LookOf(static_cast<Pattern>(subMesh))];
-                for (const uint32_t index : std::span(mesh.indices).subspan(part.firstIndex, part.indexCount))
-                    into.push_back(base + index);
+    for (const Look look : {PLAIN, PATTERNED, GLASS, GLOW})
+        for (size_t position = 0; position < levels.size(); ++position) {
+            const Mesh& level = levels[position];
+            runs[look][position].firstIndex = static_cast<uint32_t>(merged.indices.size());
+            std::vector<uint32_t> newIndex(level.vertices.size(), UNUSED);
+            for (size_t subMesh = 0; subMesh < level.subMeshes.size(); ++subMesh) {
+                if (LookOf(static_cast<Pattern>(subMesh)) != look) continue;
+                const SubMesh part = level.subMeshes[subMesh];
+                for (const uint32_t index : std::span(level.indices).subspan(part.firstIndex, part.indexCount)) {
+                    if (newIndex[index] == UNUSED) {
+                        newIndex[index] = static_cast<uint32_t>(merged.vertices.size());
+                        merged.vertices.push_back(level.vertices[index]);
+                        merged.uvs.push_back(level.uvs[index]);
+                        merged.pictureLayers.push_back(level.pictureLayers[index]);
+                    }
+                    merged.indices.push_back(newIndex[index]);
+                }
             }
-        }
-        for (const Look look : {PLAIN, PATTERNED, GLASS, GLOW})
             runs[look][position].indexCount =
-                static_cast<uint32_t>(indices[look].size()) - runs[look][position].firstIndex;
-    }
+                static_cast<uint32_t>(merged.indices.size()) - runs[look][position].firstIndex;
+        }
     if (merged.vertices.empty()) return;
-    for (const Look look : {PLAIN, PATTERNED, GLASS, GLOW}) {
-        for (SubMesh& run : runs[look]) run.firstIndex += static_cast<uint32_t>(merged.indices.size());
-        merged.indices.insert(merged.indices.end(), indices[look].begin(), indices[look].end());
-    }
 
     const Asset<Mesh> mesh = MakeAsset(std::move(merged));
     const Materials materials{BuildingMaterial(), PatternsMaterial(), GlassMaterial(), GlowMaterial()};
