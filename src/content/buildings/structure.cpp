@@ -26,7 +26,6 @@ Look LookOf(Pattern pattern) {
     return PatternLayer(pattern) < 0 ? PLAIN : PATTERNED;
 }
 
-
 Bounds Between(Vec3 corner, Vec3 opposite) {
     return {glm::min(corner, opposite), glm::max(corner, opposite)};
 }
@@ -198,8 +197,10 @@ void Structure::Show(std::span<const Detail> order, std::span<const Band> bands)
             shown += part.indexCount;
         }
         if (shown > 0)
-            object.Add<MeshRenderer>(mesh).SetMaterials(materials).SetParts(std::move(parts)).SetVisibleRange(
-                band.from, band.to);
+            object.Add<MeshRenderer>(mesh)
+                .SetMaterials(materials)
+                .SetParts(std::move(parts))
+                .SetVisibleRange(band.from, band.to);
     }
 }
 

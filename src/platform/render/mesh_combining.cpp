@@ -131,8 +131,8 @@ void BatchStaticMeshes(Object& root, float cellSize) {
         }
         const Asset<Mesh> mesh = MakeAsset(std::move(merged));
         for (size_t i = 0; i < reaches.size(); ++i) {
-            const float from = i + 1 < reaches.size() ? std::max(reaches[i + 1]->visibleTo, first.visibleFrom)
-                                                      : first.visibleFrom;
+            const float from =
+                i + 1 < reaches.size() ? std::max(reaches[i + 1]->visibleTo, first.visibleFrom) : first.visibleFrom;
             if (from >= reaches[i]->visibleTo) continue;
             root.AddChild("StaticBatch", root.WorldPlacement().Relative(first.placement))
                 .Add<MeshRenderer>(mesh, first.material)

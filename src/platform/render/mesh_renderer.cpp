@@ -52,7 +52,11 @@ Bounds ModelRenderer::WorldBounds() const {
 }
 
 void ModelRenderer::CopyLooksTo(ModelRenderer& copy) const {
-    copy.SetMesh(mesh).SetMaterials(materials).SetParts(parts).SetVisibleRange(visibleFrom, visibleTo).SetEnabled(IsEnabled());
+    copy.SetMesh(mesh)
+        .SetMaterials(materials)
+        .SetParts(parts)
+        .SetVisibleRange(visibleFrom, visibleTo)
+        .SetEnabled(IsEnabled());
 }
 
 bool ModelRenderer::IsInRange(const RenderQueue& queue) const {
