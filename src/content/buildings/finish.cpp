@@ -12,7 +12,6 @@ namespace {
 const std::string FOLDER = std::string(Graphics::BUILDING_MATERIALS) + "/";
 const std::string INDOORS = FOLDER + "Indoors";
 const std::string STAIN = FOLDER + "Stain";
-const std::string PATTERNS_MATERIAL = FOLDER + "Patterns";
 
 constexpr std::pair<Pattern, const char*> PICTURED[]{
     {Pattern::Steel, "Steel"},   {Pattern::Plaster, "Plaster"}, {Pattern::Brick, "Brick"},
@@ -41,16 +40,6 @@ Asset<Material> LoadMaterial(Pattern pattern) {
     return pattern == Pattern::Glow ? GlowMaterial() : BuildingMaterial();
 }
 
-int PatternLayer(Pattern pattern) {
-    for (int layer = 0; layer < static_cast<int>(std::size(PICTURED)); ++layer)
-        if (PICTURED[layer].first == pattern) return layer;
-    return -1;
-}
-
-Asset<Material> PatternsMaterial() {
-    return Load<Material>(PATTERNS_MATERIAL);
-}
-
 Asset<Material> StainMaterial() {
     return Load<Material>(STAIN);
 }
@@ -67,19 +56,6 @@ void AddBuildingMaterials(Resources& resources) {
                             .picture = MakeAsset(PaintPattern(made)),
                             .pictureRepeats = 1 / PATTERN_SIZE};
         });
-    resources.Add<Material>(PATTERNS_MATERIAL, [] {
-        Picture stacked;
-        for (const auto& [pattern, name] : PICTURED) {
-            const Picture layer = PaintPattern(pattern);
-            stacked.width = layer.width;
-            stacked.height += layer.height;
-            stacked.pixels.insert(stacked.pixels.end(), layer.pixels.begin(), layer.pixels.end());
-        }
-        return Material{.color = Color{}.Shaded(1 / PATTERN_BRIGHTNESS),
-                        .picture = MakeAsset(std::move(stacked)),
-                        .pictureLayers = static_cast<int>(std::size(PICTURED)),
-                        .pictureRepeats = 1 / PATTERN_SIZE};
-    });
     resources.Add<Material>(INDOORS, [] {
         return Material{
             .color = {0.84f, 0.81f, 0.77f},

@@ -47,11 +47,6 @@ constexpr Finish Steel(Color color) {
 /// A picture repeats after this many metres.
 inline constexpr float PATTERN_SIZE = 3;
 
-/// Its place among the layers of `PatternsMaterial`, or -1 for a pattern without a picture.
-int PatternLayer(Pattern pattern);
-/// Every pattern with a picture, in one layered picture, so that a building's patterns are drawn in one call.
-Asset<Material> PatternsMaterial();
-
 /// One of `Tags`.
 const char* SurfaceTagOf(Pattern pattern);
 /// Its meshes give their picture coordinates in metres.

@@ -16,15 +16,7 @@ constexpr float SHADE_DEPTH = 0.24f;
 constexpr float GLOOM = 0.66f;
 constexpr float BRIGHTEST_ROOM = 1.08f;
 constexpr Color INDOOR_TINT{1, 0.97f, 0.92f};
-
-/// How parts are drawn, each with a material of its own: the sub-meshes of a building's one mesh.
-enum Look : size_t { PLAIN, PATTERNED, GLASS, GLOW, LOOKS };
-
-Look LookOf(Pattern pattern) {
-    if (pattern == Pattern::Glass) return GLASS;
-    if (pattern == Pattern::Glow) return GLOW;
-    return PatternLayer(pattern) < 0 ? PLAIN : PATTERNED;
-}
+constexpr auto PATTERN_COUNT = static_cast<size_t>(PATTERNS);
 
 Bounds Between(Vec3 corner, Vec3 opposite) {
     return {glm::min(corner, opposite), glm::max(corner, opposite)};
@@ -106,7 +98,7 @@ void Structure::Within(Vec3 position, float heading, const std::function<void()>
 
 void Structure::Complete() {
     // Near by, the inside is shown with the trim and the shell; across the village, the trim and the shell with the
-    // dark windows; from further, the shell and the dark windows alone. Within each look the levels lie in the order
+    // dark windows; from further, the shell and the dark windows alone. Within each pattern the levels lie in the order
     // given, so that each band is one run of indices; the inside has a mesh of its own, so that the driver keeps a
     // copy of it only for the buildings close by.
     const float nearReach = INSIDE_RANGE + 2 * radius, villageReach = TRIM_RANGE + 2 * radius;
@@ -128,7 +120,6 @@ Mesh Structure::Bake(Detail detail) const {
     // Indoors the light comes from the side, so a ceiling is not much darker than a floor.
     Mesh mesh = model.Bake({.topLight = detail == Detail::Inside ? -0.3f : 0.04f});
     mesh.uvs.resize(mesh.vertices.size());
-    mesh.pictureLayers.resize(mesh.vertices.size());
     std::vector<bool> isDone(mesh.vertices.size());
     if (mesh.subMeshes.empty()) mesh.subMeshes.push_back({0, static_cast<uint32_t>(mesh.indices.size())});
     for (size_t subMesh = 0; subMesh < mesh.subMeshes.size(); ++subMesh) {
@@ -142,13 +133,12 @@ Mesh Structure::Bake(Detail detail) const {
             const Color color = Weathered(vertex.color, pattern, vertex.position, object.Position());
             vertex.color = (detail == Detail::Inside ? color * INDOOR_TINT : color).Shaded(LightAt(vertex, detail));
             mesh.uvs[index] = PictureAt(vertex);
-            mesh.pictureLayers[index] = static_cast<uint8_t>(std::max(PatternLayer(pattern), 0));
         }
     }
     return mesh;
 }
 
-/// A building costs a draw call for each look and band, not one for each level and pattern.
+/// A building costs a draw call for each pattern and band, not one for each level and pattern.
 void Structure::Show(std::span<const Detail> order, std::span<const Band> bands) {
     constexpr size_t MOST_LEVELS = 3;
     constexpr uint32_t UNUSED = UINT32_MAX;
@@ -156,43 +146,43 @@ void Structure::Show(std::span<const Detail> order, std::span<const Band> bands)
     for (const Detail detail : order)
         levels.push_back(models[static_cast<size_t>(detail)].IsEmpty() ? Mesh{} : Bake(detail));
 
-    // Look by look, and within each the levels in `order`, so that each band of a look is one run of indices, and
-    // the vertices that it uses lie together: a software renderer shades every vertex between the first and the last
-    // that a call uses.
+    // Pattern by pattern, and within each the levels in `order`, so that each band of a pattern is one run of indices,
+    // and the vertices that it uses lie together: a software renderer shades every vertex between the first and the
+    // last that a call uses.
     Mesh merged;
-    std::array<std::array<SubMesh, MOST_LEVELS>, LOOKS> runs{};
-    for (const Look look : {PLAIN, PATTERNED, GLASS, GLOW})
+    std::array<std::array<SubMesh, MOST_LEVELS>, PATTERN_COUNT> runs{};
+    for (size_t pattern = 0; pattern < PATTERN_COUNT; ++pattern)
         for (size_t position = 0; position < levels.size(); ++position) {
             const Mesh& level = levels[position];
-            runs[look][position].firstIndex = static_cast<uint32_t>(merged.indices.size());
+            runs[pattern][position].firstIndex = static_cast<uint32_t>(merged.indices.size());
             std::vector<uint32_t> newIndex(level.vertices.size(), UNUSED);
-            for (size_t subMesh = 0; subMesh < level.subMeshes.size(); ++subMesh) {
-                if (LookOf(static_cast<Pattern>(subMesh)) != look) continue;
-                const SubMesh part = level.subMeshes[subMesh];
+            if (pattern < level.subMeshes.size()) {
+                const SubMesh part = level.subMeshes[pattern];
                 for (const uint32_t index : std::span(level.indices).subspan(part.firstIndex, part.indexCount)) {
                     if (newIndex[index] == UNUSED) {
                         newIndex[index] = static_cast<uint32_t>(merged.vertices.size());
                         merged.vertices.push_back(level.vertices[index]);
                         merged.uvs.push_back(level.uvs[index]);
-                        merged.pictureLayers.push_back(level.pictureLayers[index]);
                     }
                     merged.indices.push_back(newIndex[index]);
                 }
             }
-            runs[look][position].indexCount =
-                static_cast<uint32_t>(merged.indices.size()) - runs[look][position].firstIndex;
+            runs[pattern][position].indexCount =
+                static_cast<uint32_t>(merged.indices.size()) - runs[pattern][position].firstIndex;
         }
     if (merged.vertices.empty()) return;
 
     const Asset<Mesh> mesh = MakeAsset(std::move(merged));
-    const Materials materials{BuildingMaterial(), PatternsMaterial(), GlassMaterial(), GlowMaterial()};
+    Materials materials;
+    for (int pattern = 0; pattern < PATTERNS; ++pattern)
+        materials.push_back(LoadMaterial(static_cast<Pattern>(pattern)));
     for (const Band& band : bands) {
         std::vector<SubMesh> parts;
         uint32_t shown = 0;
-        for (const Look look : {PLAIN, PATTERNED, GLASS, GLOW}) {
-            SubMesh part{runs[look][band.first].firstIndex, 0};
+        for (size_t pattern = 0; pattern < PATTERN_COUNT; ++pattern) {
+            SubMesh part{runs[pattern][band.first].firstIndex, 0};
             for (size_t position = band.first; position <= band.last; ++position)
-                part.indexCount += runs[look][position].indexCount;
+                part.indexCount += runs[pattern][position].indexCount;
             parts.push_back(part);
             shown += part.indexCount;
         }

@@ -38,10 +38,6 @@ struct Material {
     Blend blend = Blend::Opaque;
     /// Multiplies them too, and repeats. It costs far more than vertex colours do.
     Asset<Picture> picture;
-    /// For an opaque material: the picture is this many square pictures stacked from top to bottom, and each vertex
-    /// shows the one that `Mesh::pictureLayers` names, so that surfaces of several patterns are drawn in one call. Up
-    /// to 256.
-    int pictureLayers = 1;
     /// Multiplies `Mesh::uvs`.
     float pictureRepeats = 1;
     /// Repeats a second by which the picture slides, for running water.

@@ -51,9 +51,6 @@ struct Mesh {
     /// One for each vertex, in 0..1 from the upper left corner of the material's picture. Without them a picture is
     /// projected along the axis nearest to each normal, one repeat to the metre.
     std::vector<Vec2> uvs;
-    /// One for each vertex, or empty for layer 0: which layer of a layered picture it shows (see
-    /// `Material::pictureLayers`).
-    std::vector<uint8_t> pictureLayers;
     std::string name;
 
     size_t TriangleCount() const { return indices.size() / 3; }

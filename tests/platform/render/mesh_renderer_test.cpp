@@ -48,25 +48,19 @@ TEST(MeshRenderer, ColoursBySubMeshTintMaskAndPicture) {
     EXPECT_TRUE(Shows(stage.Pixel(), BLACK)) << "backs are not drawn";
 }
 
-TEST(MeshRenderer, ShowsItsOwnRunsOfASharedMeshWithTheLayerThatEachVertexNames) {
+TEST(MeshRenderer, ShowsItsOwnRunsOfASharedMesh) {
     Stage stage;
     const std::vector<PlacedMesh> squares{{MakeAsset(Square(4)), {}, {{-5, 0, 0}}},
                                           {MakeAsset(Square(4)), {}, {{5, 0, 0}}}};
-    Mesh mesh = CombineFirstSubMeshes(squares);
-    mesh.uvs.assign(mesh.vertices.size(), {0.5f, 0.5f});
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) mesh.pictureLayers.push_back(i < 4 ? 0 : 1);
-    Picture layers(1, 2);
-    layers.At(0, 0) = RED;
-    layers.At(0, 1) = GREEN;
-    const Material layered{.shader = Shader::Glowing, .picture = MakeAsset(layers), .pictureLayers = 2};
-    auto& renderer = stage.AddSquare({0, 0, 10}, 1, MakeAsset(layered));
-    renderer.SetMesh(MakeAsset(mesh));
+    auto& renderer = stage.AddSquare({0, 0, 10}, 1, Glowing(RED));
+    renderer.SetMesh(MakeAsset(CombineFirstSubMeshes(squares))).SetMaterials({Glowing(RED), Glowing(GREEN)});
     struct Case {
         std::vector<SubMesh> parts;
         Color left;
         Color right;
     };
-    for (const Case& each : {Case{{}, RED, GREEN}, Case{{{0, 6}}, RED, BLACK}, Case{{{6, 6}}, BLACK, GREEN}}) {
+    for (const Case& each : {Case{{}, RED, GREEN}, Case{{{0, 6}}, RED, BLACK}, Case{{{6, 6}}, BLACK, RED},
+                             Case{{{0, 0}, {6, 6}}, BLACK, GREEN}}) {
         renderer.SetParts(each.parts);
         EXPECT_TRUE(Shows(stage.Pixel(-25), each.left)) << each.parts.size();
         EXPECT_TRUE(Shows(stage.Pixel(25), each.right)) << each.parts.size();

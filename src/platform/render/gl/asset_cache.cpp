@@ -81,26 +81,16 @@ void AssetCache::BindMesh(const Asset<Mesh>& mesh, bool withUvs) {
         Fill(GL_ARRAY_BUFFER, copy.uvs.emplace(), mesh->uvs.empty() ? ProjectedUvs(*mesh) : mesh->uvs, GL_STATIC_DRAW);
         SetFloatAttribute(UV, 2, sizeof(Vec2), 0);
     }
-    if (withUvs && !copy.layers && !mesh->pictureLayers.empty()) {
-        Fill(GL_ARRAY_BUFFER, copy.layers.emplace(), mesh->pictureLayers, GL_STATIC_DRAW);
-        glEnableVertexAttribArray(PICTURE_LAYER);
-        glVertexAttribPointer(PICTURE_LAYER, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
-    }
 }
 
-void AssetCache::BindPicture(const Asset<Picture>& picture, Sampling sampling, int layers) {
+void AssetCache::BindPicture(const Asset<Picture>& picture, Sampling sampling) {
     const auto [copy, isNew] = EntryOf(pictures, picture);
-    const GLenum target = layers > 1 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
-    glBindTexture(target, copy.texture);
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
     glBindSampler(0, sampling == Sampling::Repeating ? repeating : sampling == Sampling::Clamped ? clamped : fine);
     if (!isNew || picture->pixels.empty()) return;
-    if (layers > 1)
-        glTexImage3D(target, 0, GL_RGBA8, picture->width, picture->height / layers, layers, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, Premultiplied(picture->pixels).data());
-    else
-        glTexImage2D(target, 0, GL_RGBA8, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     Premultiplied(picture->pixels).data());
-    glGenerateMipmap(target);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Premultiplied(picture->pixels).data());
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void AssetCache::BindGlyphs(const GlyphAtlas& atlas, bool shrunk) {

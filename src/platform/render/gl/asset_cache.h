@@ -29,8 +29,7 @@ public:
 
     /// Binds a vertex array whose instance attributes are still to be pointed at a buffer.
     void BindMesh(const Asset<Mesh>& mesh, bool withUvs);
-    /// `layers` as in `Material::pictureLayers`; a picture is always bound with the same number.
-    void BindPicture(const Asset<Picture>& picture, Sampling sampling, int layers = 1);
+    void BindPicture(const Asset<Picture>& picture, Sampling sampling);
     /// `shrunk` is for text in the world, which is seen from any distance.
     void BindGlyphs(const GlyphAtlas& atlas, bool shrunk);
     /// A texture without smaller levels, clamped. Reading it unfiltered is much cheaper.
@@ -46,7 +45,6 @@ private:
         Buffer indices;
         std::optional<Buffer> skin;
         std::optional<Buffer> uvs;
-        std::optional<Buffer> layers;
     };
 
     struct PictureCopy {

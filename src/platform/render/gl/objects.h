@@ -43,8 +43,7 @@ enum Attribute : GLuint {
     BONES,
     BONE_WEIGHT,
     INSTANCE_ROWS,
-    INSTANCE_TINT = INSTANCE_ROWS + 3,
-    PICTURE_LAYER
+    INSTANCE_TINT = INSTANCE_ROWS + 3
 };
 
 /// Binds `buffer` and replaces what it holds.

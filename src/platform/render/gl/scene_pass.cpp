@@ -13,10 +13,8 @@ constexpr float GRAIN_REPEATS_PER_METRE = 1 / 5.5f;
 
 unsigned FeaturesOf(const MeshItem& item) {
     if (item.grainReach > 0) return SurfacePrograms::GRAIN;
-    const Material& material = *item.material;
-    const bool isLayered = material.picture && material.pictureLayers > 1 && material.blend == Blend::Opaque;
-    return SurfacePrograms::FeaturesOf(material.blend, material.picture != nullptr) |
-           (item.boneCount > 0 ? SurfacePrograms::SKINNED : 0U) | (isLayered ? SurfacePrograms::LAYERED : 0U);
+    return SurfacePrograms::FeaturesOf(item.material->blend, item.material->picture != nullptr) |
+           (item.boneCount > 0 ? SurfacePrograms::SKINNED : 0U);
 }
 
 /// Items that agree in this can be instances in one call.
@@ -135,8 +133,7 @@ void ScenePass::DrawMesh(const Call& call) {
         device.assets.BindPicture(StockPictures::GroundGrain(), AssetCache::Sampling::Repeating);
     } else if (material.picture) {
         settings.mapping = {Vec2(glm::fract(glm::dvec2(material.pictureDrift) * now)), material.pictureRepeats, 0};
-        device.assets.BindPicture(material.picture, AssetCache::Sampling::Repeating,
-                                  call.features & SurfacePrograms::LAYERED ? material.pictureLayers : 1);
+        device.assets.BindPicture(material.picture, AssetCache::Sampling::Repeating);
     }
     device.surfaces.Use(call.features, settings,
                         std::span(queue->GetContents().bones).subspan(item.firstBone, item.boneCount));

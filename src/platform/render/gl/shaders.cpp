@@ -13,7 +13,6 @@ layout(location = 4) in uvec2 boneIndices;
 layout(location = 5) in float boneWeight;
 layout(location = 6) in mat3x4 instanceRows;
 layout(location = 9) in vec4 instanceTint;
-layout(location = 10) in float layer;
 
 // How far the sky has turned from the horizon's colour to the zenith's, in a direction that rises by `height`.
 float SkyGradient(float height) {
@@ -43,9 +42,6 @@ out vec2 fog;
 #endif
 #if defined(PICTURE) || defined(GRAIN)
 out vec2 pictureAt;
-#endif
-#ifdef LAYERED
-flat out float pictureLayer;
 #endif
 #if defined(PICTURE) || defined(GRAIN) || defined(BLENDED)
 // Alpha where blended; otherwise how much of the picture shows.
@@ -87,9 +83,6 @@ void main() {
 #ifdef PICTURE
     pictureAt = uv * mapping.z + mapping.xy;
 #endif
-#ifdef LAYERED
-    pictureLayer = layer;
-#endif
 #if defined(PICTURE) || defined(BLENDED)
     weight = painted.a;
 #endif
@@ -98,12 +91,7 @@ void main() {
 )",
     R"(
 uniform vec3 horizon, horizonToZenith;
-#ifdef LAYERED
-uniform mediump sampler2DArray picture;
-flat in float pictureLayer;
-#else
 uniform sampler2D picture;
-#endif
 
 in vec3 shade;
 #ifndef FLAT
@@ -126,8 +114,6 @@ void main() {
 
 #if defined(GRAIN)
     surface.rgb *= 1.0 + (texture(picture, pictureAt).r - 0.5) * weight;
-#elif defined(PICTURE) && defined(LAYERED)
-    surface.rgb *= mix(vec3(1.0), texture(picture, vec3(pictureAt, pictureLayer)).rgb, weight);
 #elif defined(PICTURE)
     vec4 texel = texture(picture, pictureAt);
 #if defined(CUT_OUT)

@@ -8,8 +8,7 @@ namespace kelmar::gl {
 namespace {
 
 /// In the order of their bits.
-constexpr std::array FEATURE_NAMES{"SKINNED", "PICTURE", "GRAIN",    "CUT_OUT", "SPRITE",
-                                   "FLAT",    "BLENDED", "ADDITIVE", "LAYERED"};
+constexpr std::array FEATURE_NAMES{"SKINNED", "PICTURE", "GRAIN", "CUT_OUT", "SPRITE", "FLAT", "BLENDED", "ADDITIVE"};
 
 std::string Definitions(unsigned features) {
     std::string lines = fmt::format("#define MAX_BONES {}\n", Mesh::MAX_BONES);

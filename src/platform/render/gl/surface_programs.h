@@ -21,9 +21,7 @@ public:
         /// The same, and without fog.
         FLAT = 1 << 5,
         BLENDED = 1 << 6,
-        ADDITIVE = 1 << 7,
-        /// Opaque only: each vertex names a layer of the picture.
-        LAYERED = 1 << 8
+        ADDITIVE = 1 << 7
     };
 
     /// What may change from one draw call to the next; see the shader.
