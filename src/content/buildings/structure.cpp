@@ -171,6 +171,9 @@ void Structure::Show(std::span<const Detail> order, std::span<const Band> bands)
                 static_cast<uint32_t>(merged.indices.size()) - runs[pattern][position].firstIndex;
         }
     if (merged.vertices.empty()) return;
+    merged.vertices.shrink_to_fit();
+    merged.uvs.shrink_to_fit();
+    merged.indices.shrink_to_fit();
 
     const Asset<Mesh> mesh = MakeAsset(std::move(merged));
     Materials materials;

@@ -118,7 +118,7 @@ void BatchStaticMeshes(Object& root, float cellSize) {
         const StaticBatch& first = *reaches.front();
         Mesh merged;
         std::vector<uint32_t> ends;
-        for (const StaticBatch* reach : reaches) {
+        for (StaticBatch* reach : reaches) {
             const auto base = static_cast<uint32_t>(merged.vertices.size());
             const Vec3 offset = reach->placement.position - first.placement.position;
             for (Vertex vertex : reach->mesh.vertices) {
@@ -128,7 +128,11 @@ void BatchStaticMeshes(Object& root, float cellSize) {
             merged.uvs.insert(merged.uvs.end(), reach->mesh.uvs.begin(), reach->mesh.uvs.end());
             for (const uint32_t index : reach->mesh.indices) merged.indices.push_back(base + index);
             ends.push_back(static_cast<uint32_t>(merged.indices.size()));
+            reach->mesh = {};
         }
+        merged.vertices.shrink_to_fit();
+        merged.uvs.shrink_to_fit();
+        merged.indices.shrink_to_fit();
         const Asset<Mesh> mesh = MakeAsset(std::move(merged));
         for (size_t i = 0; i < reaches.size(); ++i) {
             const float from =
