@@ -23,6 +23,7 @@ constexpr Vec3 VILLAGE_WEST{440, 5, 519};
 constexpr float EAST = 90;
 constexpr int WALKED_FRAMES = 240;
 constexpr double MAX_WALK_SECONDS = 25;
+constexpr int MAX_LIFT_SECONDS = 10;
 
 /// Lets as much game time pass as the last frame took, as the game's own loop does.
 class RealTimeFrames {
@@ -82,10 +83,21 @@ void MeasureValleyLoad() {
     chosen.Scenes.scene = Scenes::Scene::Scene_Encounter_01;
     ShelterStash(game.player.Avatar().Get<PlayerStateManager>()).FillBuffer();
     RealTimeFrames frames(game);
+    const auto start = std::chrono::steady_clock::now();
     const double milliseconds = TimeMs([&] {
         Find<SceneLoader>()->LoadSinglePlayer();
         while (!IsIn(VALLEY)) frames.Run();
     });
+    // The valley's own loading screen stays up until the avatar has equipped its loot; the player sees the valley
+    // from the frame in which it lifts.
+    const auto isLifted = [] {
+        const Ref<SceneLoader> loader = Find<SceneLoader>();
+        return loader && loader->canvasGroup && loader->canvasGroup->alpha == 0;
+    };
+    while (!isLifted() && std::chrono::steady_clock::now() - start < std::chrono::seconds(MAX_LIFT_SECONDS))
+        frames.Run();
+    Note(fmt::format("the valley's loading screen lifted after {:.2f} s",
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
     PrintFigure("valley_load_s", milliseconds / 1000);
 }
 

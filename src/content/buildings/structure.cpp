@@ -1,5 +1,6 @@
 #include "content/buildings/structure.h"
 
+#include "content/nature/environment.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -15,6 +16,7 @@ constexpr float SHADE_DEPTH = 0.24f;
 constexpr float GLOOM = 0.66f;
 constexpr float BRIGHTEST_ROOM = 1.08f;
 constexpr Color INDOOR_TINT{1, 0.97f, 0.92f};
+constexpr auto PATTERN_COUNT = static_cast<size_t>(PATTERNS);
 
 Bounds Between(Vec3 corner, Vec3 opposite) {
     return {glm::min(corner, opposite), glm::max(corner, opposite)};
@@ -95,10 +97,14 @@ void Structure::Within(Vec3 position, float heading, const std::function<void()>
 }
 
 void Structure::Complete() {
-    Show(Detail::Shell, 0, INFINITE);
-    Show(Detail::Trim, 0, TRIM_RANGE + 2 * radius);
-    Show(Detail::Inside, 0, INSIDE_RANGE + 2 * radius);
-    Show(Detail::Distant, INSIDE_RANGE + 2 * radius, INFINITE);
+    // Near by, the inside is shown with the trim and the shell; across the village, the trim and the shell with the
+    // dark windows; from further, the shell and the dark windows alone. Within each pattern the levels lie in the order
+    // given, so that each band is one run of indices; the inside has a mesh of its own, so that the driver keeps a
+    // copy of it only for the buildings close by.
+    const float nearReach = INSIDE_RANGE + 2 * radius, villageReach = TRIM_RANGE + 2 * radius;
+    Show(std::array{Detail::Inside}, std::array{Band{0, nearReach, 0, 0}});
+    Show(std::array{Detail::Trim, Detail::Shell, Detail::Distant},
+         std::array{Band{0, nearReach, 0, 1}, Band{nearReach, villageReach, 0, 2}, Band{villageReach, INFINITE, 1, 2}});
     if (!stains.vertices.empty())
         object.Add<MeshRenderer>(MakeAsset(std::move(stains)), StainMaterial()).SetVisibleRange(0, TRIM_RANGE + radius);
     for (const auto& [tag, model] : obstacles) SurfaceObject(tag.c_str()).Add<MeshCollider>(MakeAsset(model.Bake()));
@@ -109,18 +115,16 @@ Object& Structure::SurfaceObject(const char* tag) {
     return object.AddChild(tag).SetTag(tag).SetLayer(Layers::SHOOTABLE);
 }
 
-void Structure::Show(Detail detail, float from, float to) {
+Mesh Structure::Bake(Detail detail) const {
     const Model& model = models[static_cast<size_t>(detail)];
-    if (model.IsEmpty()) return;
     // Indoors the light comes from the side, so a ceiling is not much darker than a floor.
     Mesh mesh = model.Bake({.topLight = detail == Detail::Inside ? -0.3f : 0.04f});
     mesh.uvs.resize(mesh.vertices.size());
     std::vector<bool> isDone(mesh.vertices.size());
-    Materials materials;
     if (mesh.subMeshes.empty()) mesh.subMeshes.push_back({0, static_cast<uint32_t>(mesh.indices.size())});
-    for (const SubMesh& part : mesh.subMeshes) {
-        const auto pattern = static_cast<Pattern>(materials.size());
-        materials.push_back(part.indexCount > 0 ? LoadMaterial(pattern) : nullptr);
+    for (size_t subMesh = 0; subMesh < mesh.subMeshes.size(); ++subMesh) {
+        const SubMesh part = mesh.subMeshes[subMesh];
+        const auto pattern = static_cast<Pattern>(subMesh);
         if (pattern == Pattern::Glow || pattern == Pattern::Glass) continue;
         for (const uint32_t index : std::span(mesh.indices).subspan(part.firstIndex, part.indexCount)) {
             if (isDone[index]) continue;
@@ -131,7 +135,66 @@ void Structure::Show(Detail detail, float from, float to) {
             mesh.uvs[index] = PictureAt(vertex);
         }
     }
-    object.Add<MeshRenderer>(MakeAsset(std::move(mesh))).SetMaterials(std::move(materials)).SetVisibleRange(from, to);
+    return mesh;
+}
+
+/// A building costs a draw call for each pattern and band, not one for each level and pattern.
+void Structure::Show(std::span<const Detail> order, std::span<const Band> bands) {
+    constexpr size_t MOST_LEVELS = 3;
+    constexpr uint32_t UNUSED = UINT32_MAX;
+    std::vector<Mesh> levels;
+    for (const Detail detail : order)
+        levels.push_back(models[static_cast<size_t>(detail)].IsEmpty() ? Mesh{} : Bake(detail));
+
+    // Pattern by pattern, and within each the levels in `order`, so that each band of a pattern is one run of indices,
+    // and the vertices that it uses lie together: a software renderer shades every vertex between the first and the
+    // last that a call uses.
+    Mesh merged;
+    std::array<std::array<SubMesh, MOST_LEVELS>, PATTERN_COUNT> runs{};
+    for (size_t pattern = 0; pattern < PATTERN_COUNT; ++pattern)
+        for (size_t position = 0; position < levels.size(); ++position) {
+            const Mesh& level = levels[position];
+            runs[pattern][position].firstIndex = static_cast<uint32_t>(merged.indices.size());
+            std::vector<uint32_t> newIndex(level.vertices.size(), UNUSED);
+            if (pattern < level.subMeshes.size()) {
+                const SubMesh part = level.subMeshes[pattern];
+                for (const uint32_t index : std::span(level.indices).subspan(part.firstIndex, part.indexCount)) {
+                    if (newIndex[index] == UNUSED) {
+                        newIndex[index] = static_cast<uint32_t>(merged.vertices.size());
+                        merged.vertices.push_back(level.vertices[index]);
+                        merged.uvs.push_back(level.uvs[index]);
+                    }
+                    merged.indices.push_back(newIndex[index]);
+                }
+            }
+            runs[pattern][position].indexCount =
+                static_cast<uint32_t>(merged.indices.size()) - runs[pattern][position].firstIndex;
+        }
+    if (merged.vertices.empty()) return;
+    merged.vertices.shrink_to_fit();
+    merged.uvs.shrink_to_fit();
+    merged.indices.shrink_to_fit();
+
+    const Asset<Mesh> mesh = MakeAsset(std::move(merged));
+    Materials materials;
+    for (int pattern = 0; pattern < PATTERNS; ++pattern)
+        materials.push_back(LoadMaterial(static_cast<Pattern>(pattern)));
+    for (const Band& band : bands) {
+        std::vector<SubMesh> parts;
+        uint32_t shown = 0;
+        for (size_t pattern = 0; pattern < PATTERN_COUNT; ++pattern) {
+            SubMesh part{runs[pattern][band.first].firstIndex, 0};
+            for (size_t position = band.first; position <= band.last; ++position)
+                part.indexCount += runs[pattern][position].indexCount;
+            parts.push_back(part);
+            shown += part.indexCount;
+        }
+        if (shown > 0)
+            object.Add<MeshRenderer>(mesh)
+                .SetMaterials(materials)
+                .SetParts(std::move(parts))
+                .SetVisibleRange(band.from, band.to);
+    }
 }
 
 float Structure::LightAt(const Vertex& vertex, Detail detail) const {

@@ -57,8 +57,19 @@ private:
         float area;
     };
 
+    /// From how far to how far a renderer shows the levels from `first` to `last` of those that share its mesh.
+    struct Band {
+        float from;
+        float to;
+        size_t first;
+        size_t last;
+    };
+
     Object& SurfaceObject(const char* tag);
-    void Show(Detail detail, float from, float to);
+    /// With its vertices coloured, lit and mapped; its sub-meshes are its patterns.
+    Mesh Bake(Detail detail) const;
+    /// One mesh holds the levels of `order`, and a renderer for each band shows the runs of it that are seen there.
+    void Show(std::span<const Detail> order, std::span<const Band> bands);
     float LightAt(const Vertex& vertex, Detail detail) const;
 
     float radius;

@@ -50,15 +50,29 @@ public:
     /// `uv` holds the picture's coordinates at `area.min` and at `area.max`; by default the whole of it, upright.
     void AddRect(const Rect& area, Color32 color, const Rect& uv = {{0, 1}, {1, 0}});
 
+    /// Where the last plain, opaque, upright rectangle that covers all of `area` begins in `Indices`: nothing added
+    /// before it can be seen there.
+    std::optional<uint32_t> LastCovering(const Rect& area) const;
+    /// Leaves out the triangles before `firstIndex`.
+    void DropBefore(uint32_t firstIndex);
+
     const std::vector<FlatVertex>& Vertices() const { return vertices; }
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    struct Cover {
+        Rect area;
+        uint32_t firstIndex = 0;
+    };
+
+    void NoteIfCovering(std::span<const FlatVertex> corners, std::span<const uint32_t> triangles);
+
     std::vector<FlatVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
     Batch next;
+    std::vector<Cover> covers;
 };
 
 } // namespace kelmar

@@ -1,5 +1,6 @@
 #include "platform/render/mesh_combining.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <tuple>
@@ -104,12 +105,44 @@ void BatchStaticMeshes(Object& root, float cellSize) {
         renderer->SetMesh(nullptr).SetEnabled(false);
     }
 
-    for (StaticBatch& batch : batches) {
-        batch.mesh.vertices.shrink_to_fit();
-        batch.mesh.indices.shrink_to_fit();
-        root.AddChild("StaticBatch", root.WorldPlacement().Relative(batch.placement))
-            .Add<MeshRenderer>(MakeAsset(std::move(batch.mesh)), batch.material)
-            .SetVisibleRange(batch.visibleFrom, batch.visibleTo);
+    // The batches of a square and material that differ only in how far they are seen lie in one mesh, those seen
+    // furthest first, so that from any distance what is seen is the start of its indices, and one call draws it.
+    std::map<std::tuple<float, float, const Material*, float, bool>, std::vector<StaticBatch*>> reachesByKind;
+    for (const auto& [key, index] : indexByKey) {
+        const auto [x, z, material, from, to, withoutUvs] = key;
+        reachesByKind[{x, z, material, from, withoutUvs}].push_back(&batches[index]);
+    }
+    for (auto& [kind, reaches] : reachesByKind) {
+        std::sort(reaches.begin(), reaches.end(),
+                  [](const StaticBatch* a, const StaticBatch* b) { return a->visibleTo > b->visibleTo; });
+        const StaticBatch& first = *reaches.front();
+        Mesh merged;
+        std::vector<uint32_t> ends;
+        for (StaticBatch* reach : reaches) {
+            const auto base = static_cast<uint32_t>(merged.vertices.size());
+            const Vec3 offset = reach->placement.position - first.placement.position;
+            for (Vertex vertex : reach->mesh.vertices) {
+                vertex.position += offset;
+                merged.vertices.push_back(vertex);
+            }
+            merged.uvs.insert(merged.uvs.end(), reach->mesh.uvs.begin(), reach->mesh.uvs.end());
+            for (const uint32_t index : reach->mesh.indices) merged.indices.push_back(base + index);
+            ends.push_back(static_cast<uint32_t>(merged.indices.size()));
+            reach->mesh = {};
+        }
+        merged.vertices.shrink_to_fit();
+        merged.uvs.shrink_to_fit();
+        merged.indices.shrink_to_fit();
+        const Asset<Mesh> mesh = MakeAsset(std::move(merged));
+        for (size_t i = 0; i < reaches.size(); ++i) {
+            const float from =
+                i + 1 < reaches.size() ? std::max(reaches[i + 1]->visibleTo, first.visibleFrom) : first.visibleFrom;
+            if (from >= reaches[i]->visibleTo) continue;
+            root.AddChild("StaticBatch", root.WorldPlacement().Relative(first.placement))
+                .Add<MeshRenderer>(mesh, first.material)
+                .SetParts({{0, ends[i]}})
+                .SetVisibleRange(from, reaches[i]->visibleTo);
+        }
     }
 }
 

@@ -32,6 +32,11 @@ ModelRenderer& ModelRenderer::SetMaterial(Asset<Material> material) {
     return *this;
 }
 
+ModelRenderer& ModelRenderer::SetParts(std::vector<SubMesh> newParts) {
+    parts = std::move(newParts);
+    return *this;
+}
+
 ModelRenderer& ModelRenderer::SetVisibleRange(float from, float to) {
     visibleFrom = from;
     visibleTo = to;
@@ -47,7 +52,11 @@ Bounds ModelRenderer::WorldBounds() const {
 }
 
 void ModelRenderer::CopyLooksTo(ModelRenderer& copy) const {
-    copy.SetMesh(mesh).SetMaterials(materials).SetVisibleRange(visibleFrom, visibleTo).SetEnabled(IsEnabled());
+    copy.SetMesh(mesh)
+        .SetMaterials(materials)
+        .SetParts(parts)
+        .SetVisibleRange(visibleFrom, visibleTo)
+        .SetEnabled(IsEnabled());
 }
 
 bool ModelRenderer::IsInRange(const RenderQueue& queue) const {
@@ -71,7 +80,7 @@ void ModelRenderer::SubmitRigid(RenderQueue& queue) const {
     const float depth = view.DepthOf(center);
     if (diameter * view.ShareOfHeight(depth) * view.size.ToVec2().y < SMALLEST_PIXELS) return;
     if (!view.Sees(MeshBounds().Transformed(placement))) return;
-    queue.Add({mesh, materials, AffineRows(placement), depth});
+    queue.Add({.mesh = mesh, .materials = materials, .toWorld = AffineRows(placement), .depth = depth, .parts = parts});
 }
 
 void MeshRenderer::CopyTo(Object& copy) const {

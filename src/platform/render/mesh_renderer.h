@@ -20,6 +20,11 @@ public:
     /// One for the whole mesh.
     ModelRenderer& SetMaterial(Asset<Material> material);
 
+    /// Runs of the mesh's indices to draw in place of its sub-meshes, each with the material of the same number, so
+    /// that renderers can share one mesh and show different parts of it. Empty for the mesh's own sub-meshes.
+    const std::vector<SubMesh>& GetParts() const { return parts; }
+    ModelRenderer& SetParts(std::vector<SubMesh> newParts);
+
     /// Shown only while the camera is at least `from` and less than `to` metres from the object's origin. Levels of
     /// detail are renderers at one place whose ranges adjoin. A scope's zoom and a higher quality stretch the ranges.
     ModelRenderer& SetVisibleRange(float from, float to);
@@ -45,6 +50,7 @@ protected:
 private:
     Asset<Mesh> mesh;
     Materials materials;
+    std::vector<SubMesh> parts;
     float visibleFrom = 0;
     float visibleTo = INFINITE;
     mutable Bounds meshBounds;

@@ -25,8 +25,9 @@ void RenderQueue::Add(const MeshShowing& showing) {
     const auto firstBone = static_cast<uint32_t>(contents.bones.size());
     contents.bones.insert(contents.bones.end(), showing.bones.begin(), showing.bones.end());
     const bool mirrored = (showing.bones.empty() ? showing.toWorld : showing.bones[0]).Mirrors();
-    for (size_t index = 0; index < SubMeshCount(*showing.mesh); ++index) {
-        const SubMesh part = SubMeshOf(*showing.mesh, index);
+    const size_t count = showing.parts.empty() ? SubMeshCount(*showing.mesh) : showing.parts.size();
+    for (size_t index = 0; index < count; ++index) {
+        const SubMesh part = showing.parts.empty() ? SubMeshOf(*showing.mesh, index) : showing.parts[index];
         if (part.indexCount == 0) continue;
         const Material& material = MaterialOf(showing.materials, index);
         contents.meshes.push_back({.mesh = &showing.mesh,

@@ -38,6 +38,8 @@ struct MeshShowing {
     std::span<const AffineRows> bones;
     /// Gives the ground a fine grain that fades out at this distance.
     float grainReach = 0;
+    /// In place of the mesh's sub-meshes, if any.
+    std::span<const SubMesh> parts;
 };
 
 struct SpriteVertex {

@@ -93,6 +93,13 @@ void Renderer::PaintFrame(bool captured) {
     OnOverlay.Raise(overlay);
 
     std::vector<Camera*> inOrder = cameras;
+    // Beneath a screen that hides the whole window, such as the one shown while a scene loads, nothing is drawn.
+    const Vec2 windowSize{static_cast<float>(screen.NativeSize().width),
+                          static_cast<float>(screen.NativeSize().height)};
+    if (const std::optional<uint32_t> cover = overlay.LastCovering({{0, 0}, windowSize})) {
+        overlay.DropBefore(*cover);
+        inOrder.clear();
+    }
     std::stable_sort(inOrder.begin(), inOrder.end(),
                      [](const Camera* a, const Camera* b) { return a->order < b->order; });
     const auto coversAll = [](const Camera* camera) {

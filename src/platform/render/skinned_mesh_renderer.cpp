@@ -50,7 +50,8 @@ void SkinnedMeshRenderer::Submit(RenderQueue& queue) {
     queue.Add({.mesh = GetMesh(),
                .materials = GetMaterials(),
                .depth = queue.view.DepthOf(anchor),
-               .bones = {pose.data(), bones.size()}});
+               .bones = {pose.data(), bones.size()},
+               .parts = GetParts()});
 }
 
 bool SkinnedMeshRenderer::BindBones() const {

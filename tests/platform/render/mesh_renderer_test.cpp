@@ -48,6 +48,25 @@ TEST(MeshRenderer, ColoursBySubMeshTintMaskAndPicture) {
     EXPECT_TRUE(Shows(stage.Pixel(), BLACK)) << "backs are not drawn";
 }
 
+TEST(MeshRenderer, ShowsItsOwnRunsOfASharedMesh) {
+    Stage stage;
+    const std::vector<PlacedMesh> squares{{MakeAsset(Square(4)), {}, {{-5, 0, 0}}},
+                                          {MakeAsset(Square(4)), {}, {{5, 0, 0}}}};
+    auto& renderer = stage.AddSquare({0, 0, 10}, 1, Glowing(RED));
+    renderer.SetMesh(MakeAsset(CombineFirstSubMeshes(squares))).SetMaterials({Glowing(RED), Glowing(GREEN)});
+    struct Case {
+        std::vector<SubMesh> parts;
+        Color left;
+        Color right;
+    };
+    for (const Case& each : {Case{{}, RED, GREEN}, Case{{{0, 6}}, RED, BLACK}, Case{{{6, 6}}, BLACK, RED},
+                             Case{{{0, 0}, {6, 6}}, BLACK, GREEN}}) {
+        renderer.SetParts(each.parts);
+        EXPECT_TRUE(Shows(stage.Pixel(-25), each.left)) << each.parts.size();
+        EXPECT_TRUE(Shows(stage.Pixel(25), each.right)) << each.parts.size();
+    }
+}
+
 TEST(MeshRenderer, PicksItsLevelByDistanceQualityAndZoom) {
     Stage stage;
     stage.AddSquare({}, 20, Glowing(RED)).SetVisibleRange(0, 20);
@@ -102,7 +121,10 @@ TEST(StaticBatches, LookTheSameInFewerCalls) {
         const auto step = static_cast<float>(i);
         Object& wall = village.AddChild(
             "Wall", {{step * 1.5f - 9, step / 2 - 3, 8}, Euler(0, 20, 0), {i % 3 == 0 ? -1 : 1, 2, 1}});
-        wall.Add<MeshRenderer>(MakeAsset(Square(1)), i < 8 ? red : nullptr).isStatic = i != 11;
+        auto& renderer = wall.Add<MeshRenderer>(MakeAsset(Square(1)), i < 8 ? red : nullptr);
+        renderer.isStatic = i != 11;
+        // Those seen from less far share a call with the others while all are seen.
+        if (i % 2 == 0) renderer.SetVisibleRange(0, 100 + step);
     }
     const Picture before = stage.renderer.CaptureFrame();
     ASSERT_EQ(stage.renderer.Statistics().drawCalls, 12);

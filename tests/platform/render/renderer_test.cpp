@@ -100,6 +100,35 @@ TEST(Renderer, DrawsTheOverlayUprightClippedAndSharpAtAnyResolution) {
     }
 }
 
+TEST(Renderer, DrawsNoWorldBeneathAnOverlayThatHidesTheWholeWindow) {
+    Stage stage;
+    stage.AddSquare({0, 0, 10}, 20, Glowing(BLUE));
+    Color backdrop = GREEN;
+    Rect backdropArea{{0, 0}, {SIDE, SIDE}};
+    stage.renderer.OnOverlay.Subscribe(&stage.camera, [&](DrawList& list) {
+        list.AddRect({{0, 0}, {SIDE, SIDE}}, BLUE);
+        list.AddRect(backdropArea, backdrop);
+        list.AddRect({{40, 40}, {60, 60}}, RED);
+    });
+    struct Case {
+        Color backdrop;
+        Rect area;
+        bool hides;
+    };
+    for (const Case& test : {Case{GREEN, backdropArea, true}, Case{GREEN.WithAlpha(0.5f), backdropArea, false},
+                             Case{GREEN, {{1, 0}, {SIDE, SIDE}}, false}}) {
+        backdrop = test.backdrop;
+        backdropArea = test.area;
+        const Picture frame = stage.renderer.CaptureFrame();
+        EXPECT_TRUE(Shows(frame.At(50, 50), RED));
+        // The backdrop and the red square alone, when nothing beneath them is drawn.
+        EXPECT_EQ(stage.renderer.Statistics().triangles == 4, test.hides) << stage.renderer.Statistics().triangles;
+        if (test.hides) {
+            EXPECT_TRUE(Shows(frame.At(10, 10), GREEN));
+        }
+    }
+}
+
 TEST(Renderer, PhotographsOnTransparencyWithoutADarkFringe) {
     Studio studio;
     const PlacedMesh diamond{MakeAsset(Square(1)), {Glowing(RED)}, {.rotation = Euler(0, 0, 30)}};
