@@ -86,10 +86,6 @@ inline float Delta() {
 inline float Now() {
     return static_cast<float>(TheWorld().Time().now);
 }
-/// Seconds by the clock since the start, stalls and pauses included.
-inline float RealNow() {
-    return static_cast<float>(TheWorld().Time().realNow);
-}
 
 } // namespace Time
 
