@@ -49,10 +49,6 @@ inline Ref<Object> FindByName(std::string_view name, Search search = Search::Act
     return TheWorld().FindByName(name, search);
 }
 
-inline Ref<Object> FindByTag(std::string_view tag, Search search = Search::ActiveOnly) {
-    return TheWorld().FindByTag(tag, search);
-}
-
 inline std::vector<Ref<Object>> FindAllByTag(std::string_view tag, Search search = Search::ActiveOnly) {
     return TheWorld().FindAllByTag(tag, search);
 }
