@@ -124,9 +124,6 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 inline bool IsFinite(float value) {
     return std::isfinite(value);
 }
-inline bool IsFinite(Vec2 v) {
-    return IsFinite(v.x) && IsFinite(v.y);
-}
 inline bool IsFinite(Vec3 v) {
     return IsFinite(v.x) && IsFinite(v.y) && IsFinite(v.z);
 }
