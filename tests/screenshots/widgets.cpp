@@ -112,7 +112,6 @@ void BuildTouchControls(Object& parent) {
     const auto progress = AddBox(area, "Progress", theme::CLEAR, 30).At(Align::Center, {-40, -10}).Size(60, 60);
     progress->outlineWidth = 7;
     progress->outlineColor = theme::ACCENT;
-    progress->fill = ui::Image::Fill::Clockwise;
     progress->fillAmount = 0.7f;
 }
 

@@ -133,6 +133,13 @@ bool PartyMember::AwaitGame(std::string_view scene) {
     return RunUntilScene(scene, 60) && player.WaitUntilInControl();
 }
 
+void PartyMember::SetOffOnExpedition() {
+    Arrive();
+    SearchInTurn();
+    ASSERT_TRUE(AwaitGame("Scene_Encounter_01"));
+    Meet("on the expedition");
+}
+
 void PartyMember::Meet(const std::string& place) {
     party.Barrier(place);
     RunFor(1);

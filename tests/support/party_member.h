@@ -35,6 +35,8 @@ public:
     void SearchInTurn(int leadersOfEvery = 1);
     /// Until the zone's countdown is over.
     [[nodiscard]] bool AwaitGame(std::string_view scene);
+    /// With all: everyone arrives, looks for an expedition in turn, and meets once its countdown is over.
+    void SetOffOnExpedition();
     /// With all, after the calls under way have arrived.
     void Meet(const std::string& place);
     /// With all: expects that every player who is left brings the same value.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/language/languages.h"
+#include "online/backend/backend_manager.h"
 #include "platform/core/door.h"
 
 namespace kelmar {
@@ -10,6 +12,14 @@ namespace {
 constexpr double THROTTLE_SECONDS = 1.1;
 
 } // namespace
+
+const MultiLanguageStrings& Texts() {
+    return *Languages::Language;
+}
+
+const PlayerData& Mirror() {
+    return BackendManager::instance->PlayerData;
+}
 
 UiPlayer ScreenOf(PlayedGame& game) {
     return {TheWorld(), [&game] { game.RunFrames(1); }};

@@ -7,6 +7,18 @@
 
 namespace kelmar {
 
+class MultiLanguageStrings;
+struct PlayerData;
+
+/// An account's address and password that registration accepts.
+inline constexpr char EMAIL[] = "wolf@example.org";
+inline constexpr char PASSWORD[] = "8 letter";
+
+/// Of the current language.
+const MultiLanguageStrings& Texts();
+/// The backend manager's record of the signed-in player.
+const PlayerData& Mirror();
+
 /// The fingers on a whole game's screen. Take a new one after `TestGame::Restart`.
 UiPlayer ScreenOf(PlayedGame& game);
 

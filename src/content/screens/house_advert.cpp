@@ -27,7 +27,7 @@ void AddControls(Object& card) {
     const auto corner = AddRow(card, "Corner", 16).Size(340, DIAL_SIZE).At(Align::TopRight, {-40, -32});
     AddButton(corner, "SkipButton", SKIP);
     const auto dial = AddBox(corner, "Dial", theme::LINE, DIAL_SIZE).Size(DIAL_SIZE, DIAL_SIZE);
-    AddBox(dial, "Progress", theme::ACCENT, DIAL_SIZE)->fill = ui::Image::Fill::Clockwise;
+    AddBox(dial, "Progress", theme::ACCENT, DIAL_SIZE);
     const auto face = AddBox(dial, "Face", theme::PANEL.WithAlpha(1), DIAL_SIZE).Fill(5);
     AddLabel(face, {}, TextRole::Value).Named("Countdown").Aligned(Align::Center);
 }

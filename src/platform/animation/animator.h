@@ -52,7 +52,6 @@ public:
 
     /// 1 is the clips' own speed; never below 0.
     void SetSpeed(float value);
-    float GetSpeed() const { return speed; }
 
     /// From its start, also when it is already playing.
     void Play(std::string_view state, int layer = 0);

@@ -49,10 +49,6 @@ inline Ref<Object> FindByName(std::string_view name, Search search = Search::Act
     return TheWorld().FindByName(name, search);
 }
 
-inline Ref<Object> FindByTag(std::string_view tag, Search search = Search::ActiveOnly) {
-    return TheWorld().FindByTag(tag, search);
-}
-
 inline std::vector<Ref<Object>> FindAllByTag(std::string_view tag, Search search = Search::ActiveOnly) {
     return TheWorld().FindAllByTag(tag, search);
 }
@@ -85,10 +81,6 @@ inline float Delta() {
 /// Seconds of game time since the start.
 inline float Now() {
     return static_cast<float>(TheWorld().Time().now);
-}
-/// Seconds by the clock since the start, stalls and pauses included.
-inline float RealNow() {
-    return static_cast<float>(TheWorld().Time().realNow);
 }
 
 } // namespace Time

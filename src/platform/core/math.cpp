@@ -45,15 +45,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
-    const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaTime);
-    const float offset = from - to;
-    const float push = (velocity + stiffness * offset) * deltaTime;
-    velocity = (velocity - stiffness * push) * decay;
-    return to + (offset + push) * decay;
-}
-
 float Angle(Vec3 a, Vec3 b) {
     const float sine = Length(Cross(a, b));
     const float cosine = Dot(a, b);
@@ -63,10 +54,6 @@ float Angle(Vec3 a, Vec3 b) {
 float Angle(Quat a, Quat b) {
     const Quat turn = Inverse(a) * b;
     return Degrees(2 * std::atan2(Length(Vec3{turn.x, turn.y, turn.z}), std::abs(turn.w)));
-}
-
-float SignedAngle(Vec3 a, Vec3 b, Vec3 axis) {
-    return Dot(Cross(a, b), axis) < 0 ? -Angle(a, b) : Angle(a, b);
 }
 
 Quat Euler(Vec3 degrees) {

@@ -98,14 +98,9 @@ Vec3 Normalized(Vec3 v);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
-/// A critically damped approach that takes about `smoothTime` seconds; `velocity` carries over between calls.
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
-
 /// 0..180; 0 when either vector is zero.
 float Angle(Vec3 a, Vec3 b);
 float Angle(Quat a, Quat b);
-/// -180..180, positive when the turn from `a` to `b` is clockwise seen from the tip of `axis`.
-float SignedAngle(Vec3 a, Vec3 b, Vec3 axis);
 
 /// Turns about z, then x, then y.
 Quat Euler(Vec3 degrees);
@@ -128,9 +123,6 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 inline bool IsFinite(float value) {
     return std::isfinite(value);
-}
-inline bool IsFinite(Vec2 v) {
-    return IsFinite(v.x) && IsFinite(v.y);
 }
 inline bool IsFinite(Vec3 v) {
     return IsFinite(v.x) && IsFinite(v.y) && IsFinite(v.z);

@@ -53,7 +53,6 @@ public:
     static constexpr float HELD_PROGRESS = 0.9f;
 
     float Progress() const { return progress; }
-    int BuildIndex() const { return buildIndex; }
 
     bool allowActivation = true;
 

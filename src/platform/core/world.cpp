@@ -147,10 +147,6 @@ Ref<Object> World::FindByName(std::string_view name, Search search) const {
     return FirstOf(lifeCycle->Index().ByName(name, search, 1));
 }
 
-Ref<Object> World::FindByTag(std::string_view tag, Search search) const {
-    return FirstOf(lifeCycle->Index().ByTag(tag, search, 1));
-}
-
 std::vector<Ref<Object>> World::FindAllByTag(std::string_view tag, Search search) const {
     return lifeCycle->Index().ByTag(tag, search, SIZE_MAX);
 }

@@ -133,7 +133,6 @@ public:
     // Searches, in the order of creation. Objects that await destruction are still found.
 
     Ref<Object> FindByName(std::string_view name, Search search = Search::ActiveOnly) const;
-    Ref<Object> FindByTag(std::string_view tag, Search search = Search::ActiveOnly) const;
     std::vector<Ref<Object>> FindAllByTag(std::string_view tag, Search search = Search::ActiveOnly) const;
 
     template <class T>

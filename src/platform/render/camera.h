@@ -46,20 +46,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Both in window pixels, from the lower left corner; they need the world's `Screen`.
-
-    /// Starts on the near plane.
-    Ray ScreenPointToRay(Vec2 point) const;
-    /// z is the metres in front of the camera; x and y mean nothing unless it is positive.
-    Vec3 WorldToScreenPoint(Vec3 point) const;
-
     /// The part of the window that it fills, in 0..1.
     Rect viewport{{0, 0}, {1, 1}};
     /// Higher ones draw later, on top; among equals, the one enabled last.
     int order = 0;
-
-private:
-    Rect ViewportPixels() const;
 };
 
 } // namespace kelmar

@@ -44,7 +44,6 @@ public:
 
     bool CanDraw() const { return painter != nullptr; }
 
-    int Quality() const { return quality; }
     /// Clamped. Lower levels shorten the visible ranges; the highest smooths edges.
     void SetQuality(int level);
 

@@ -56,16 +56,11 @@ public:
         indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
     }
 
-    void Draw(Painter& painter, Image::Fill fill, float amount) {
+    void Draw(Painter& painter, float amount) {
         const Vec2 center = box.Center();
-        const Vec2 reach = box.min + box.Size() * amount;
         if (amount >= 1) {
             for (FlatVertex& vertex : vertices) vertex.position = painter.ToPixels(vertex.position);
             painter.list.AddTriangles(vertices, indices);
-        } else if (fill == Image::Fill::FromLeft) {
-            DrawWithin(painter, {{reach, {-1, 0}}});
-        } else if (fill == Image::Fill::FromBottom) {
-            DrawWithin(painter, {{reach, {0, -1}}});
         } else {
             const HalfPlane beforeHand{center, {-std::cos(2 * PI * amount), std::sin(2 * PI * amount)}};
             if (amount > 0.5f) DrawWithin(painter, {{center, {1, 0}}});
@@ -160,7 +155,7 @@ void DrawBox(const Image& image, Painter& painter, const Rect& area, float radiu
     else
         mesh.AddRings({{-feather, color.WithAlpha(0)}, {feather, color}}, true);
     painter.list.SetPicture(std::move(picture));
-    mesh.Draw(painter, image.fill, image.fillAmount);
+    mesh.Draw(painter, image.fillAmount);
 }
 
 } // namespace
@@ -185,7 +180,7 @@ void Image::Paint(Painter& painter, Vec2 size) {
                        {-shadowSize * 0.3f, shadow.WithAlpha(shadow.a * 0.45f)},
                        {0, shadow}},
                       false);
-        mesh.Draw(painter, fill, fillAmount);
+        mesh.Draw(painter, fillAmount);
     }
     if (inset) {
         DrawBox(*this, painter, area, cornerRadius, painter.SideColor(backdropColor), nullptr);
@@ -203,7 +198,7 @@ void Image::Paint(Painter& painter, Vec2 size) {
                        {width - feather, line},
                        {width + feather, line.WithAlpha(0)}},
                       false);
-        mesh.Draw(painter, fill, fillAmount);
+        mesh.Draw(painter, fillAmount);
     }
 }
 

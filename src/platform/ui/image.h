@@ -8,8 +8,6 @@ namespace kelmar::ui {
 /// A picture tinted by `color`; without a sprite, a plain shape of that colour.
 class Image final : public Graphic {
 public:
-    enum class Fill : uint8_t { FromLeft, FromBottom, Clockwise };
-
     Asset<Sprite> sprite;
     /// The picture is as large as fits, in the middle, instead of being stretched.
     bool keepsAspect = false;
@@ -17,9 +15,8 @@ public:
     float spriteScale = 1;
     Color backdropColor{0, 0, 0, 0};
 
-    /// The part that is drawn, 0..1. `Clockwise` starts at the top.
+    /// The part that is drawn, 0..1, clockwise from the top.
     float fillAmount = 1;
-    Fill fill = Fill::FromLeft;
 
     /// At most half of the shorter side, which makes a circle or a capsule.
     float cornerRadius = 0;

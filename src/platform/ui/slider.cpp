@@ -5,7 +5,7 @@ namespace kelmar::ui {
 void Slider::SetValue(float newValue) {
     if (!IsFinite(newValue)) return;
     const float before = Value();
-    value = std::clamp(wholeNumbers ? std::nearbyint(newValue) : newValue, minValue, maxValue);
+    value = std::clamp(newValue, minValue, maxValue);
     if (value != before) onValueChanged.Raise(value);
 }
 

@@ -9,7 +9,6 @@ class Slider final : public Control {
 public:
     float minValue = 0;
     float maxValue = 1;
-    bool wholeNumbers = false;
     /// Optional. The fill reaches, and the handle stands at, the value's part of their parent's width.
     Ref<Rectangle> fill;
     Ref<Rectangle> handle;

@@ -15,7 +15,6 @@ namespace kelmar {
 namespace {
 
 constexpr char HOST[] = "127.0.0.1";
-constexpr char EMAIL[] = "wolf@example.org";
 
 /// Waits for each answer, so that the virtual clock does not run away from a real server.
 class PatientTransport final : public BackendTransport {

@@ -63,18 +63,17 @@ TEST_F(Widgets, TheCaretOfALongTextStaysInItsField) {
 
 TEST_F(Widgets, ASliderReportsWhileDraggedAndOnceOnRelease) {
     const auto slider = AddSlider(window.body, "View", 100, 300);
-    slider->wholeNumbers = true;
     int releases = 0;
     slider->onReleased.Subscribe(&*slider, [&] { ++releases; });
     player.Hold("View");
-    EXPECT_EQ(slider->Value(), 200);
+    EXPECT_NEAR(slider->Value(), 200, 1);
     player.Move({2000, 100});
     EXPECT_EQ(slider->Value(), 300);
     EXPECT_EQ(releases, 0);
     player.Lift();
     EXPECT_EQ(releases, 1);
-    player.Slide("View", 0.251f);
-    EXPECT_EQ(slider->Value(), 150);
+    player.Slide("View", 0.25f);
+    EXPECT_NEAR(slider->Value(), 150, 1);
 }
 
 TEST_F(Widgets, ADropdownOpensOverLaterWidgetsAndInsideTheWindow) {

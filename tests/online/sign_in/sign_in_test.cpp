@@ -11,17 +11,6 @@
 namespace kelmar {
 namespace {
 
-constexpr char EMAIL[] = "wolf@example.org";
-constexpr char PASSWORD[] = "8 letter";
-
-const MultiLanguageStrings& Texts() {
-    return *Languages::Language;
-}
-
-const PlayerData& Mirror() {
-    return BackendManager::instance->PlayerData;
-}
-
 class SignIn : public testing::Test {
 protected:
     SignIn() { OpenSignIn(game); }

@@ -16,7 +16,6 @@ TEST(Space, IsLeftHandedAndTurnsAboutZThenXThenY) {
                              {{90, 0, 90}, RIGHT, FORWARD},
                              {{90, 90, 0}, UP, RIGHT}})
         EXPECT_LT(Distance(Euler(each.angles) * each.from, each.to), 1e-5f);
-    EXPECT_NEAR(SignedAngle(FORWARD, RIGHT, UP), 90, 1e-4f);
 }
 
 TEST(Space, ConvertsBetweenRotationsAnglesAndDirections) {

@@ -6,21 +6,6 @@
 namespace kelmar::drawing {
 namespace {
 
-TEST(Renderer, DrawsAPointWhereTheCameraSaysItIs) {
-    Stage stage;
-    const Object& square = stage.AddSquare({7, 3, 10}, 1, Glowing(RED)).GetObject();
-    stage.camera.GetObject().SetPositionAndRotation({1, -1, 0}, Euler(-5, 15, 10));
-    stage.camera.viewport = {{0.2f, 0.1f}, {1, 0.7f}};
-    for (const bool orthographic : {false, true}) {
-        stage.camera.orthographic = orthographic;
-        const Vec3 point = stage.camera.WorldToScreenPoint(square.Position());
-        EXPECT_TRUE(
-            Shows(stage.renderer.CaptureFrame().At(static_cast<int>(point.x), static_cast<int>(SIDE - point.y)), RED));
-        const Ray ray = stage.camera.ScreenPointToRay(Vec2(point));
-        EXPECT_LT(Angle(ray.direction, square.Position() - ray.origin), 0.1f);
-    }
-}
-
 TEST(Renderer, StacksCamerasByOrderViewportAndLayers) {
     Stage stage;
     stage.AddSquare({0, 0, 10}, 100, Glowing(RED));

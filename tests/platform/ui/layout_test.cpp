@@ -99,18 +99,16 @@ TEST_F(UiDrawing, ASpriteIsMadeOnceAndOnlyWhenItIsDrawn) {
 
 TEST_F(UiDrawing, AFillCoversItsPartOfTheImage) {
     Image& image = *AddBox(canvas, "Gauge").Get<Image>();
-    for (const Image::Fill fill : {Image::Fill::FromLeft, Image::Fill::FromBottom, Image::Fill::Clockwise})
-        for (const float amount : {0.0f, 0.125f, 0.5f, 0.625f, 1.0f}) {
-            image.fill = fill;
-            image.fillAmount = amount;
-            DrawList list;
-            system.Draw(list);
-            float covered = 0;
-            const auto corner = [&](size_t i) { return Vec3(list.Vertices()[list.Indices()[i]].position, 0); };
-            for (size_t i = 0; i < list.Indices().size(); i += 3)
-                covered += Length(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
-            EXPECT_NEAR(covered, amount * 100 * 100, 1) << static_cast<int>(fill);
-        }
+    for (const float amount : {0.0f, 0.125f, 0.5f, 0.625f, 1.0f}) {
+        image.fillAmount = amount;
+        DrawList list;
+        system.Draw(list);
+        float covered = 0;
+        const auto corner = [&](size_t i) { return Vec3(list.Vertices()[list.Indices()[i]].position, 0); };
+        for (size_t i = 0; i < list.Indices().size(); i += 3)
+            covered += Length(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+        EXPECT_NEAR(covered, amount * 100 * 100, 1) << amount;
+    }
 }
 
 } // namespace

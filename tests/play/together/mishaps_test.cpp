@@ -67,14 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
         Departure{"InMidGame", [] { return GameManager::instance->isGameStarted; }}),
     [](const auto& each) { return each.param.name; });
 
-/// Four strangers in the arena.
-void StartExpedition(PartyMember& me) {
-    me.Arrive();
-    me.SearchInTurn();
-    ASSERT_TRUE(me.AwaitGame("Scene_Encounter_01"));
-    me.Meet("playing");
-}
-
 Ref<Lootable> FullChest() {
     for (const Ref<GenericContainer>& chest : FindAll<GenericContainer>())
         if (!chest->itemsInContainer.empty()) return chest;
@@ -84,7 +76,7 @@ Ref<Lootable> FullChest() {
 TEST(Mishaps, APeerThatLosesItsLineIsToldSoInTheShelterAndFreesItsContainer) {
     PlayTogether(4, [](PartyPlayer& member) {
         PartyMember me(member, PartyMember::Maps::Arena);
-        ASSERT_NO_FATAL_FAILURE(StartExpedition(me));
+        ASSERT_NO_FATAL_FAILURE(me.SetOffOnExpedition());
         const Ref<Lootable> chest = FullChest();
         if (me.Is(0)) Open(*chest);
         me.Meet("opened");
@@ -146,7 +138,7 @@ void Forge(int victim) {
 TEST(Mishaps, ForgedCallsChangeNothing) {
     PlayTogether(4, [](PartyPlayer& member) {
         PartyMember me(member, PartyMember::Maps::Arena);
-        ASSERT_NO_FATAL_FAILURE(StartExpedition(me));
+        ASSERT_NO_FATAL_FAILURE(me.SetOffOnExpedition());
         const auto state = [] {
             return fmt::format("{} {} {} {}", ContainersHere().Text(), InfectedHere().Text(), Health(),
                                FindAll<AvatarSetup>().size());

@@ -13,17 +13,6 @@
 namespace kelmar {
 namespace {
 
-constexpr char EMAIL[] = "wolf@example.org";
-constexpr char PASSWORD[] = "8 letter";
-
-const MultiLanguageStrings& Texts() {
-    return *Languages::Language;
-}
-
-const PlayerData& Mirror() {
-    return BackendManager::instance->PlayerData;
-}
-
 class Account : public testing::Test {
 protected:
     Account() { OpenTab(); }

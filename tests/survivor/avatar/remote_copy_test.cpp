@@ -34,12 +34,7 @@ constexpr int BOB = 1;
 /// On an expedition in the arena.
 class Peer : public PartyMember {
 public:
-    explicit Peer(PartyPlayer& member) : PartyMember(member, Maps::Arena) {
-        Arrive();
-        SearchInTurn();
-        EXPECT_TRUE(AwaitGame("Scene_Encounter_01"));
-        party.Barrier("playing");
-    }
+    explicit Peer(PartyPlayer& member) : PartyMember(member, Maps::Arena) { SetOffOnExpedition(); }
 
     /// Ann acts, the news arrives, and Bob looks at her copy.
     void Watch(const Action& act, const std::function<void(AvatarSetup& copy)>& check) {

@@ -31,7 +31,7 @@ protected:
     }
 
     float Pitch() const { return Degrees(std::asin(player.LineOfSight().direction.y)); }
-    float Yaw() const { return SignedAngle(FORWARD, Horizontal(player.LineOfSight().direction), UP); }
+    float Yaw() const { return HeadingTo({}, player.LineOfSight().direction); }
     bool IsHeadShown() const { return camera.headMeshRenders.front()->IsEnabled(); }
 
     CameraController& camera = *player.Controller().CameraController;

@@ -16,7 +16,7 @@ namespace {
 
 class Devices : public testing::Test, public OpenGroundGame {
 protected:
-    float Heading() const { return SignedAngle(FORWARD, player.Avatar().Forward(), UP); }
+    float Heading() const { return HeadingTo({}, player.Avatar().Forward()); }
 
     Input& input = Use<Input>();
     const WeaponShooting& rifle = player.GiveWeapon("ak47");

@@ -22,12 +22,7 @@ constexpr int PLAYERS = 4;
 /// In the arena. Player 0 is the one who acts.
 class Peer : public PartyMember {
 public:
-    explicit Peer(PartyPlayer& member) : PartyMember(member, Maps::Arena) {
-        Arrive();
-        SearchInTurn();
-        EXPECT_TRUE(AwaitGame("Scene_Encounter_01"));
-        Meet("in the arena");
-    }
+    explicit Peer(PartyPlayer& member) : PartyMember(member, Maps::Arena) { SetOffOnExpedition(); }
 
     void Watch(const std::string& what, const Action& act, const std::function<void(ActiveWeapon& copy)>& check) {
         SCOPED_TRACE(what);
