@@ -25,11 +25,10 @@ void AddLoadingScreen(SceneBuild& scene) {
     const auto title = AddLabel(backdrop, "KELMAR", TextRole::Hud).FontSize(104).Height(140).At(Align::Center, {0, 30});
     title->style.letterSpacing = 0.2f;
     AddBox(backdrop, "Rule", theme::ACCENT, 2).Size(120, 4).At(Align::Center, {0, -44});
-    AddSpinner(backdrop, 36).At(Align::BottomRight, {-44, 40});
-    AddLabel(backdrop, LOADING, TextRole::Heading)
-        .Size(260, 36)
-        .Aligned(Align::Right)
-        .At(Align::BottomRight, {-96, 40});
+    // In a row, as on the sign-in screen, so that the spinner turns about its own centre.
+    const auto corner = AddRow(backdrop, "Loading", 16).Size(320, 36).At(Align::BottomRight, {-44, 40});
+    AddLabel(corner, LOADING, TextRole::Heading).Aligned(Align::Right);
+    AddSpinner(corner, 36);
 }
 
 } // namespace kelmar::content

@@ -20,7 +20,7 @@ inline const Caption GUEST_RISK{
     "Como convidado, só podes aceder ao teu progresso neste dispositivo. Com um e-mail e uma palavra-passe, podes levá-lo para qualquer lado.",
     "Como convidado, você só acessa seu progresso neste aparelho. Com um e-mail e uma senha, pode levá-lo para qualquer lugar.",
     "En tant qu'invité, votre progression n'est accessible que sur cet appareil. Avec un e-mail et un mot de passe, elle vous suit partout.",
-    "Als Gast erreichst du deinen Fortschritt nur auf diesem Gerät. Mit E-Mail und Passwort nimmst du ihn überallhin mit.",
+    "Als Gast kommst du nur auf diesem Gerät an deinen Fortschritt. Mit E-Mail und Passwort nimmst du ihn überallhin mit.",
     "Гостю прогресс доступен только на этом устройстве. С почтой и паролем он будет с вами везде."};
 // clang-format on
 

@@ -15,7 +15,7 @@ constexpr float COVER_HEIGHT = 366;
 constexpr size_t LONGEST_NICKNAME = 25;
 
 // clang-format off
-const Caption TAGLINE{"Go in. Take what you can. Get out alive.", "Entra. Llévate lo que puedas. Sal con vida.", "Entra. Prendi ciò che puoi. Esci vivo.", "Entra. Leva o que puderes. Sai com vida.", "Entre. Pegue o que puder. Saia vivo.", "Entrez. Prenez tout. Ressortez vivant.", "Geh rein. Nimm, was du kannst. Komm lebend raus.", "Войди. Возьми что сможешь. Вернись живым."};
+const Caption TAGLINE{"Go in. Take what you can. Get out alive.", "Entra. Llévate lo que puedas. Sal con vida.", "Entra. Prendi ciò che puoi. Esci vivo.", "Entra. Leva o que puderes. Sai com vida.", "Entre. Pegue o que puder. Saia vivo.", "Entrez. Prenez tout. Ressortez vivant.", "Geh rein. Nimm, was du kannst. Komm lebend raus.", "Войди. Возьми, что сможешь. Вернись живым."};
 const Caption CREATE_ACCOUNT{"Create an account", "Crear una cuenta", "Crea un account", "Criar uma conta", "Criar uma conta", "Créer un compte", "Konto erstellen", "Создать аккаунт"};
 const Caption SIGN_IN{"Sign in", "Iniciar sesión", "Accedi", "Iniciar sessão", "Entrar", "Se connecter", "Anmelden", "Войти"};
 const Caption WELCOME_BACK{"Welcome back", "Hola de nuevo", "Bentornato", "Bem-vindo de volta", "Bem-vindo de volta", "Bon retour", "Willkommen zurück", "С возвращением"};

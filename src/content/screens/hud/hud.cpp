@@ -22,7 +22,7 @@ constexpr Color RADIATION = Color::Hex(0xa6d13a, 0);
 // clang-format off
 const Caption CANCEL{"Cancel", "Cancelar", "Annulla", "Cancelar", "Cancelar", "Annuler", "Abbrechen", "Отмена"};
 const Caption YOU_DIED{"You died", "Has muerto", "Sei morto", "Morreste", "Você morreu", "Vous êtes mort", "Du bist tot", "Вы погибли"};
-const Caption TO_SHELTER{"Back to the shelter", "Volver al refugio", "Torna al rifugio", "Voltar ao abrigo", "Voltar ao abrigo", "Retour à l'abri", "Zurück zum Lager", "Вернуться в убежище"};
+const Caption TO_SHELTER{"Back to the shelter", "Volver al refugio", "Torna al rifugio", "Voltar ao abrigo", "Voltar ao abrigo", "Retour à l'abri", "Zurück zum Unterschlupf", "Вернуться в убежище"};
 // clang-format on
 
 void AddStats(Object& parent, UIManager& hud) {

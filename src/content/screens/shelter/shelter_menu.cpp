@@ -17,8 +17,8 @@ constexpr float TAB_SIZE = 80;
 constexpr float TAB_PITCH = 128;
 
 // clang-format off
-const Caption SHELTER{"Shelter", "Refugio", "Rifugio", "Abrigo", "Abrigo", "Abri", "Lager", "Убежище"};
-const Caption SHELTER_MENU{"Shelter menu", "Menú del refugio", "Menu del rifugio", "Menu do abrigo", "Menu do abrigo", "Menu de l'abri", "Lagermenü", "Меню убежища"};
+const Caption SHELTER{"Shelter", "Refugio", "Rifugio", "Abrigo", "Abrigo", "Abri", "Unterschlupf", "Убежище"};
+const Caption SHELTER_MENU{"Shelter menu", "Menú del refugio", "Menu del rifugio", "Menu do abrigo", "Menu do abrigo", "Menu de l'abri", "Unterschlupf-Menü", "Меню убежища"};
 const Caption FREE_THE_MOUSE{"Press <b>Esc</b>, then click here", "Pulsa <b>Esc</b> y haz clic aquí", "Premi <b>Esc</b> e clicca qui", "Prime <b>Esc</b> e clica aqui", "Aperte <b>Esc</b> e clique aqui", "<b>Échap</b>, puis cliquez ici", "<b>Esc</b> drücken, dann hier klicken", "Нажмите <b>Esc</b> и щёлкните здесь"};
 const Caption CLOSE{"Close", "Cerrar", "Chiudi", "Fechar", "Fechar", "Fermer", "Schließen", "Закрыть"};
 const Caption PLAY{"Play", "Jugar", "Gioca", "Jogar", "Jogar", "Jouer", "Spielen", "Играть"};
