@@ -118,7 +118,7 @@ TEST(RemoteCopy, WalksAimsShootsReloadsAndLiesDownWithItsOwner) {
                 }
                 EXPECT_EQ(AvatarSetup::Mine()->PlayerSync->PosX, -0.5f) << "the step of a turn on the spot";
             },
-            [](AvatarSetup& copy) { EXPECT_NEAR(SignedAngle(FORWARD, copy.GetObject().Forward(), UP), -80, 2); });
+            [](AvatarSetup& copy) { EXPECT_NEAR(HeadingTo({}, copy.GetObject().Forward()), -80, 2); });
     });
 }
 
