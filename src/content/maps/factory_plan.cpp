@@ -68,7 +68,7 @@ MapPlan PlanFactory() {
                    {6, {116, 121}, NORTH},
                    {7, {110, 82}, SOUTH}},
         // Round the square where the player arrives, and at least 40 m from where the infected come in, so that a
-        // lone player who makes straight for the crate reaches it first.
+        // lone player who makes for the crate unarmed does not meet a round that has just come in there.
         .airDrops = {{110, 77},  {98, 80},   {122, 80}, {86, 88},  {134, 88}, {84, 104},  {136, 104},
                      {134, 120}, {122, 128}, {74, 96},  {146, 96}, {74, 112}, {146, 112}, {144, 130},
                      {76, 79},   {128, 146}, {98, 96},  {122, 96}, {98, 112}, {122, 112}, {110, 116}},
