@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "bench/figures.h"
-#include "platform/backend/relay_tokens.h"
 #include "platform/core/clock.h"
 #include "platform/relay/messages.h"
 #include "services/relay/enet_relay_server.h"
 #include "services/relay/transports.h"
+#include "support/open_door.h"
 
 // The served relay on loopback with 50 rooms of six light clients, which send what the game sends at its rates: each
 // client streams its own object's placement, stamped with the moment it goes out, and every other member of its room
@@ -32,14 +32,6 @@ constexpr int OWN_OBJECT = 1;
 /// Times a second, as the lobby sets the game's relay client: it sends what is queued, and writes its streams.
 constexpr int SEND_RATE = 20;
 constexpr int SERIALIZATION_RATE = 10;
-
-/// Anyone who asks is let in, under the name in the token.
-class OpenDoor final : public RelayTokens {
-public:
-    std::optional<PlayerIds> Redeem(std::string_view token) override {
-        return PlayerIds{"backend-" + std::string(token), std::string(token)};
-    }
-};
 
 struct LightClient {
     std::unique_ptr<RelayTransport> transport;

@@ -32,8 +32,10 @@
 #include "services/relay/embedded_link.h"
 #include "services/relay/links.h"
 #include "shelter/stash/resources_helper.h"
+#include "support/open_door.h"
 #include "support/test_backend.h"
 #include "support/test_player.h"
+#include "support/zone_game.h"
 #include "survivor/avatar/avatar_setup.h"
 #include "survivor/avatar/player_sync.h"
 #include "survivor/player/player_controller.h"
@@ -104,12 +106,12 @@ public:
     explicit Doorkeeper(RelayTokens& backendTokens) : backend(backendTokens) {}
 
     std::optional<PlayerIds> Redeem(std::string_view token) override {
-        if (token.starts_with(PEER)) return PlayerIds{"backend-" + std::string(token), std::string(token)};
-        return backend.Redeem(token);
+        return token.starts_with(PEER) ? peers.Redeem(token) : backend.Redeem(token);
     }
 
 private:
     RelayTokens& backend;
+    OpenDoor peers;
 };
 
 /// A peer without a game: it learns its actor number and ignores everything else.
@@ -181,10 +183,6 @@ private:
     std::optional<TestPlayer> player;
 };
 
-void Require(bool holds, const char* what) {
-    if (!holds) throw std::runtime_error(what);
-}
-
 FuzzedZone::~FuzzedZone() {
     player.reset();
     Quit();
@@ -203,14 +201,14 @@ FuzzedZone::FuzzedZone() : PlayedGame({}) {
 
     player->EnterShelter("Fuzzer");
     player->Press(Key::Escape);
-    Require(player->ui.Press("ShelterButton"), "no shelter menu");
+    fuzz::Require(player->ui.Press("ShelterButton"), "no shelter menu");
     RunFor(0.5);
     if (GlobalSettings::instance->GameMode->mode != GameMode::Mode::Expedition) player->ui.Press("PreviousModeButton");
-    Require(player->ui.Press("StartButton"), "no start button");
+    fuzz::Require(player->ui.Press("StartButton"), "no start button");
     if (player->ui.IsShown("ButtonDialog")) player->ui.Press(Languages::Language->Start);
-    Require(RunUntil([] { return Use<RelayClient>().InRoom(); }, 30, LONG_FRAME), "no room was opened");
+    fuzz::Require(RunUntil([] { return Use<RelayClient>().InRoom(); }, 30, LONG_FRAME), "no room was opened");
     JoinPeers();
-    Require(RunUntilScene(ZONE, 120) && player->WaitUntilInControl(120), "the expedition did not start");
+    fuzz::Require(RunUntilScene(ZONE, 120) && player->WaitUntilInControl(120), "the expedition did not start");
     SendAvatars();
     RunFor(1);
     Learn();
@@ -682,7 +680,7 @@ void Play(const uint8_t* data, size_t size) {
     ++zone->inputs;
     const Ref<PlayerController> player = AvatarSetup::Mine() ? FindLocalPlayer() : nullptr;
     if (player && !player->PlayerStats->isDead)
-        player->PlayerStats->currentHealth = player->PlayerStats->maxHealth;
+        HealFully();
     else
         ++zone->inputsDead;
 }
