@@ -3,6 +3,7 @@
 #include "content/kit/palette.h"
 #include "content/nature/environment.h"
 #include "content/nature/trees.h"
+#include "platform/core/parallel.h"
 
 namespace kelmar::content::camp {
 namespace {
@@ -116,14 +117,19 @@ float Wear(Vec2 point) {
 TerrainData MakeTerrain() {
     HeightMap heights(static_cast<int>(TERRAIN_REACH) * 2 + 1, 1);
     TerrainData data{.groundMaterial = MeadowMaterial(), .treeKinds = LoadTreeKinds(), .trees = PlantWoods()};
-    for (int z = 0; z < heights.samples; ++z)
+    data.colors.resize(heights.heights.size());
+    data.grass.resize(heights.heights.size());
+    InParallel(heights.samples, [&](size_t row) {
+        const int z = static_cast<int>(row);
         for (int x = 0; x < heights.samples; ++x) {
             const Vec2 point = Vec2(x, z) - TERRAIN_REACH;
+            const size_t sample = static_cast<size_t>(z) * heights.samples + x;
             heights.Sample(x, z) = HeightAt(point);
             const Color color = GroundColor(point);
-            data.colors.emplace_back(color);
-            data.grass.push_back(color.a > 0.9f && ToNearestFloor(point) > 1.2f ? 255 : 0);
+            data.colors[sample] = color;
+            data.grass[sample] = color.a > 0.9f && ToNearestFloor(point) > 1.2f ? 255 : 0;
         }
+    });
     data.heights = MakeAsset(std::move(heights));
     return data;
 }

@@ -1,5 +1,6 @@
 #include "platform/navigation/nav_build_job.h"
 
+#include "platform/core/parallel.h"
 #include "platform/navigation/nav_cache.h"
 
 namespace kelmar {
@@ -29,16 +30,10 @@ void NavBuildJob::BuildTiles(const std::stop_token& stop) {
     const TileGrid grid(geometry.area);
     const auto solidsByTile = grid.Sort(geometry.solids);
     tiles.resize(solidsByTile.size());
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t tile = next++; tile < tiles.size() && !stop.stop_requested(); tile = next++)
+    InParallel(tiles.size(), [&](size_t tile) {
+        if (!stop.stop_requested())
             tiles[tile] = BuildTile(grid, static_cast<int>(tile), solidsByTile[tile], geometry.doorways);
-    };
-    // This thread works too, and one core is left to the window.
-    std::vector<std::jthread> others;
-    while (others.size() + 2 < std::thread::hardware_concurrency() && others.size() + 1 < tiles.size())
-        others.emplace_back(work);
-    work();
+    });
 }
 
 } // namespace kelmar

@@ -1,5 +1,6 @@
 #include "platform/render/stock_pictures.h"
 
+#include "platform/core/parallel.h"
 #include "platform/core/random.h"
 
 namespace kelmar::StockPictures {
@@ -12,8 +13,10 @@ constexpr int PATTERN_SIZE = 256;
 template <class ColorAt>
 Asset<Picture> Paint(int size, ColorAt colorAt) {
     Picture picture(size, size);
-    for (int y = 0; y < size; ++y)
+    InParallel(size, [&](size_t row) {
+        const int y = static_cast<int>(row);
         for (int x = 0; x < size; ++x) picture.At(x, y) = colorAt((Vec2(x, y) + 0.5f) / static_cast<float>(size));
+    });
     return MakeAsset(std::move(picture));
 }
 
