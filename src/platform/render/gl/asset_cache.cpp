@@ -1,5 +1,7 @@
 #include "platform/render/gl/asset_cache.h"
 
+#include <span>
+
 #include "platform/text/glyph_atlas.h"
 
 namespace kelmar::gl {
@@ -34,6 +36,34 @@ std::vector<Color32> Premultiplied(std::vector<Color32> pixels) {
         for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
             *channel = static_cast<uint8_t>((*channel * pixel.a + 127) / 255);
     return pixels;
+}
+
+/// The level below one of `width` x `height` pixels of `channels` bytes each: each of its pixels is the mean of the two
+/// by two that it covers. On an odd side the last row or column is left out, as it is from the sizes of the levels.
+/// Made here rather than by the driver, since a software renderer would compile a program for each kind of picture
+/// that it shrinks.
+std::vector<uint8_t> NextLevel(std::span<const uint8_t> pixels, int width, int height, int channels) {
+    const int smallWidth = std::max(width / 2, 1);
+    const int smallHeight = std::max(height / 2, 1);
+    std::vector<uint8_t> level(static_cast<size_t>(smallWidth) * smallHeight * channels);
+    const auto at = [&](int x, int y, int channel) {
+        return int{pixels[(static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * channels +
+                          channel]};
+    };
+    uint8_t* out = level.data();
+    for (int y = 0; y < smallHeight; ++y)
+        for (int x = 0; x < smallWidth; ++x)
+            for (int channel = 0; channel < channels; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                *out++ = static_cast<uint8_t>((sum + 2) / 4);
+            }
+    return level;
+}
+
+/// The rows of an atlas that are copied: the blank ones too that its smallest level averages in.
+int RowsInUse(const GlyphAtlas& atlas) {
+    return std::min(atlas.UsedRows() + (1 << GLYPH_LEVELS), GlyphAtlas::SIZE);
 }
 
 /// The entry of `asset`, and whether it is new. One left by an earlier asset at the same address is replaced.
@@ -88,9 +118,17 @@ void AssetCache::BindPicture(const Asset<Picture>& picture, Sampling sampling) {
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     glBindSampler(0, sampling == Sampling::Repeating ? repeating : sampling == Sampling::Clamped ? clamped : fine);
     if (!isNew || picture->pixels.empty()) return;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Premultiplied(picture->pixels).data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const std::vector<Color32> premultiplied = Premultiplied(picture->pixels);
+    std::span<const uint8_t> above(reinterpret_cast<const uint8_t*>(premultiplied.data()), premultiplied.size() * 4);
+    std::vector<uint8_t> level;
+    for (GLint number = 0, width = picture->width, height = picture->height;; ++number) {
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, above.data());
+        if (width == 1 && height == 1) break;
+        level = NextLevel(above, width, height, 4);
+        above = level;
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
 }
 
 void AssetCache::BindGlyphs(const GlyphAtlas& atlas, bool shrunk) {
@@ -104,14 +142,21 @@ void AssetCache::BindGlyphs(const GlyphAtlas& atlas, bool shrunk) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
     if (copy.revision != atlas.Revision() && !atlas.Pixels().empty()) {
-        // The blank rows too that the smallest level averages in.
-        const int rows = std::min(atlas.UsedRows() + (1 << GLYPH_LEVELS), GlyphAtlas::SIZE);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::SIZE, rows, GL_RED, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::SIZE, RowsInUse(atlas), GL_RED, GL_UNSIGNED_BYTE,
                         atlas.Pixels().data());
         copy.revision = atlas.Revision();
         copy.hasLevels = false;
     }
-    if (shrunk && !std::exchange(copy.hasLevels, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!shrunk || atlas.Pixels().empty() || std::exchange(copy.hasLevels, true)) return;
+    std::span<const uint8_t> above = atlas.Pixels();
+    std::vector<uint8_t> level;
+    for (int number = 1, width = GlyphAtlas::SIZE, rows = RowsInUse(atlas); number < GLYPH_LEVELS; ++number) {
+        level = NextLevel(above, width, rows, 1);
+        above = level;
+        width /= 2;
+        rows = std::max(rows / 2, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, number, 0, 0, width, rows, GL_RED, GL_UNSIGNED_BYTE, level.data());
+    }
 }
 
 void AssetCache::BindPlain(GLuint texture, bool filtered) {
