@@ -128,6 +128,17 @@ TEST(Renderer, PhotographsOnTransparencyWithoutADarkFringe) {
     EXPECT_GT(partlyCovered, 20);
 }
 
+TEST(Renderer, ShowsAFinePictureFromAfarAsTheMeanOfItsColours) {
+    for (const auto& [width, height] : {std::pair{64, 64}, std::pair{63, 37}}) {
+        Picture checks(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) checks.At(x, y) = (x + y) % 2 ? RED : BLUE;
+        Stage stage;
+        stage.AddSquare({0, 0, 10}, 1, MakeAsset(Material{.shader = Shader::Glowing, .picture = MakeAsset(checks)}));
+        EXPECT_TRUE(Shows(stage.Pixel(), {0.5f, 0, 0.5f})) << width << " x " << height;
+    }
+}
+
 TEST(Renderer, WithoutAWindowKeepsStateAndGivesBlankPictures) {
     TestWorld test;
     auto& renderer = test.world.Provide<Renderer>(test.world, test.world.Provide<Screen>(PixelSize{40, 30}), nullptr);
