@@ -10,6 +10,9 @@ constexpr float GRAZING = 1e-3f;
 constexpr int MAX_ADVANCES = 24;
 /// Triangles overlap by this part of their size, so that no ray slips between two of them.
 constexpr float SEAM = 1e-4f;
+/// A sweep that passes a capsule farther off than this part of the two radii together leaves it within a few
+/// advances, and so never stops at the last one short of it.
+constexpr float CLEAR_MISS = 0.3f;
 
 std::optional<Touch> RayAgainst(const Ray& ray, float maxDistance, const OrientedBox& box) {
     const Quat inverse = Inverse(box.rotation);
@@ -80,6 +83,11 @@ std::optional<Touch> Sweep(const Capsule& capsule, Vec3 direction, float maxDist
 }
 
 std::optional<Touch> Cast(const Ray& ray, float radius, float maxDistance, const Piece& piece) {
+    // Most limbs of a figure that a ray crosses lie well off it, and the box round one rules that out cheaply.
+    if (const auto* capsule = std::get_if<Capsule>(&piece)) {
+        const float margin = radius + (radius + capsule->radius) * CLEAR_MISS + TOUCHING;
+        if (!Clip(ray, maxDistance, Grown(BoundsOf(*capsule), Vec3{margin}))) return {};
+    }
     if (radius <= 0) {
         if (const auto* box = std::get_if<OrientedBox>(&piece)) return RayAgainst(ray, maxDistance, *box);
         if (const auto* triangle = std::get_if<Triangle>(&piece)) return RayAgainst(ray, maxDistance, *triangle);

@@ -19,6 +19,9 @@ constexpr Vec3 TO_FEET{0, -0.92f, 0};
 constexpr float SENSING_DISTANCE = 2;
 /// How far a line of sight skips ahead on meeting one of its own limbs.
 constexpr float PAST_OWN_LIMB = 0.05f;
+/// The line of sight passes a metre over the player's feet, inside him, as far off as his feet are; whatever it would
+/// meet farther on lies behind him.
+constexpr float PAST_PLAYER = 2;
 
 constexpr float IDLE_VOLUME = 0.3f;
 constexpr float MIN_CHASE_PAUSE = 1;
@@ -45,9 +48,11 @@ bool EnemyController::SeesLocalPlayer(Vec3 toPlayer) const {
 
     const LayerMask layers = Layers::playerMask | Layers::shootableMask;
     Ray sight{body.Position() + body.Up(), Normalized(toPlayer)};
-    while (const std::optional<RayHit> hit = Use<Physics>().Raycast(sight, INFINITE, layers)) {
+    float reach = playerDistance + PAST_PLAYER;
+    while (const std::optional<RayHit> hit = Use<Physics>().Raycast(sight, reach, layers)) {
         if (!hit->object->IsWithin(body)) return hit->object->Tag() == Tags::PLAYER;
         sight.origin = sight.At(hit->distance + PAST_OWN_LIMB);
+        reach -= hit->distance + PAST_OWN_LIMB;
     }
     return false;
 }

@@ -81,6 +81,34 @@ TEST(PhysicsQueries, MeasureSegmentsAsTheirNearestPoint) {
     }
 }
 
+TEST(PhysicsQueries, CastAtCapsulesAsTheSweepDoesWhenTheyPassClose) {
+    RandomGenerator random(5);
+    int hits = 0, misses = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const Capsule capsule{random.InsideUnitSphere(), random.InsideUnitSphere(), random.Range(0.02f, 0.3f)};
+        const float radius = round % 3 == 0 ? 0 : random.Range(0.0f, 0.4f);
+        // Aimed past a point of the axis, at up to three times the radii together, so that many only just miss.
+        const Vec3 past = Lerp(capsule.from, capsule.to, random.Range(-0.2f, 1.2f)) +
+                          random.OnUnitSphere() * (capsule.radius + radius) * random.Range(0.0f, 3.0f);
+        const Vec3 origin = past + random.OnUnitSphere() * random.Range(0.5f, 20.0f);
+        const Ray ray{origin, Normalized(past - origin)};
+        const float maxDistance = Distance(origin, past) * random.Range(0.5f, 2.0f);
+
+        const Capsule sphere{ray.origin, ray.origin, radius};
+        std::optional<geometry::Touch> swept = geometry::Sweep(sphere, ray.direction, maxDistance, capsule);
+        if (swept && swept->distance == 0 && geometry::Separate(sphere, capsule).gap < 0) swept.reset();
+        const std::optional<geometry::Touch> cast = geometry::Cast(ray, radius, maxDistance, capsule);
+        ASSERT_EQ(cast.has_value(), swept.has_value()) << "round " << round;
+        if (cast) {
+            ASSERT_EQ(cast->distance, swept->distance) << "round " << round;
+            ++hits;
+        } else {
+            ++misses;
+        }
+    }
+    EXPECT_GT(std::min(hits, misses), 5000);
+}
+
 TEST(PhysicsQueries, FindTheGroundWhereItsHeightMapHasIt) {
     PhysicsWorld test;
     const Asset<HeightMap> ground = test.AddGround(1000, PhysicsWorld::Hills);
