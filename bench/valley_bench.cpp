@@ -5,6 +5,7 @@
 #include "common/settings/global_settings.h"
 #include "platform/core/scene_director.h"
 #include "platform/navigation/navigation.h"
+#include "platform/render/renderer.h"
 #include "shelter/stash/shelter_stash.h"
 #include "support/signing_in.h"
 #include "survivor/movement/player_state_manager.h"
@@ -108,6 +109,8 @@ void ShowSignIn() {
     UiPlayer screen = ScreenOf(game);
     while (!IsIn("Scene_Login") || !(screen.IsShown("LanguageAndRegionPanel") || screen.IsShown("GuestButton")))
         frames.Run();
+    // The frame that shows it would be presented in the next drawing phase; the time runs until it is.
+    Use<Renderer>().PresentDrawnFrame();
     fmt::print("sign-in-screen\n");
     std::fflush(stdout);
     // What comes after the screen is not timed.

@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <utility>
+
 #include "platform/core/world.h"
 #include "platform/render/gl/painter.h"
 #include "platform/render/render_queue.h"
@@ -50,7 +52,10 @@ void Renderer::SetQuality(int level) {
 Picture Renderer::CaptureFrame() {
     const PixelSize size = screen.NativeSize();
     if (!painter) return {size.width, size.height};
-    PaintFrame(true);
+    PresentDrawnFrame();
+    statistics = {};
+    PaintViews(true);
+    painter->EndFrame(overlay);
     return painter->ReadCapture();
 }
 
@@ -81,13 +86,22 @@ void Renderer::Remove(Drawable& drawable) {
     drawable.slot = SIZE_MAX;
 }
 
-void Renderer::DrawFrame() {
-    if (!drawsFrames || window->IsMinimized()) return;
-    PaintFrame(false);
+void Renderer::PresentDrawnFrame() {
+    if (!std::exchange(framePending, false)) return;
+    painter->EndFrame(overlay);
     window->Present();
 }
 
-void Renderer::PaintFrame(bool captured) {
+void Renderer::DrawFrame() {
+    statistics = {};
+    PresentDrawnFrame();
+    if (!drawsFrames || window->IsMinimized()) return;
+    PaintViews(false);
+    painter->SendViews();
+    framePending = true;
+}
+
+void Renderer::PaintViews(bool captured) {
     // The UI may take photographs for its icons while it fills the overlay, so that comes before the frame begins.
     overlay.Clear();
     OnOverlay.Raise(overlay);
@@ -109,7 +123,6 @@ void Renderer::PaintFrame(bool captured) {
     const bool covered = lastCovering != inOrder.rend();
     if (covered) inOrder.erase(inOrder.begin(), std::prev(lastCovering.base()));
 
-    statistics = {};
     painter->BeginFrame({.windowSize = screen.NativeSize(),
                          .resolution = screen.Resolution(),
                          .smoothsEdges = quality == HIGHEST_QUALITY && !inOrder.empty(),
@@ -125,7 +138,6 @@ void Renderer::PaintFrame(bool captured) {
         Gather(queue);
         painter->DrawView(queue, area, world.Time(), static_cast<bool>(camera->GetObject().Get<FlareLayer>()));
     }
-    painter->EndFrame(overlay);
 }
 
 void Renderer::Gather(RenderQueue& queue) {

@@ -25,7 +25,7 @@ struct Lighting;
 class Terrain;
 class Window;
 
-/// What was drawn since the last frame began.
+/// What the last drawing phase drew: the views of its frame, and the end of the frame before.
 struct RenderStatistics {
     int drawCalls = 0;
     int triangles = 0;
@@ -33,6 +33,9 @@ struct RenderStatistics {
 
 /// Draws the running cameras at `Screen::Resolution`, then the overlay at the window's own size, and presents the
 /// frame. Without a window it draws nothing, and its pictures are transparent and of the size asked for.
+///
+/// A frame's views are handed to the driver in the drawing phase, and the frame is finished and presented in the next
+/// one, so that a driver that draws on other threads draws them while the game works out the next frame.
 class Renderer : public Referable {
 public:
     static constexpr int LOWEST_QUALITY = 0;
@@ -49,6 +52,8 @@ public:
 
     /// The whole frame with the overlay, drawn now, at the window's size.
     Picture CaptureFrame();
+    /// Finishes and presents the frame whose views were drawn last, if it is not shown yet.
+    void PresentDrawnFrame();
     /// The world, without the overlay.
     Picture Photograph(const PhotoSetup& setup);
     /// Only these meshes, which need not be in the world: an item's icon.
@@ -75,7 +80,8 @@ private:
     void Add(Drawable& drawable);
     void Remove(Drawable& drawable);
     void DrawFrame();
-    void PaintFrame(bool captured);
+    /// Fills the overlay and draws the views; the frame ends with `Painter::EndFrame`.
+    void PaintViews(bool captured);
     void Gather(RenderQueue& queue);
     Lighting LightingFor(const CameraSettings& camera) const;
     Picture Develop(const PhotoSetup& setup, const std::function<void(RenderQueue&)>& gather);
@@ -89,6 +95,8 @@ private:
     std::vector<Light*> lights;
     Ref<Terrain> terrain;
     DrawList overlay;
+    /// The views of a frame are drawn, and its overlay waits in `overlay`.
+    bool framePending = false;
     RenderStatistics statistics;
     std::unique_ptr<gl::Painter> painter;
 };

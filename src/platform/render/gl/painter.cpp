@@ -38,6 +38,10 @@ void Painter::DrawView(const RenderQueue& queue, const PixelArea& area, const Fr
     if (withFlare && queue.lighting.flare) sky.DrawFlare(queue.view, queue.lighting, time.delta, frame.captured);
 }
 
+void Painter::SendViews() {
+    glFlush();
+}
+
 void Painter::EndFrame(const DrawList& overlay) {
     glBindFramebuffer(GL_FRAMEBUFFER, OutputFramebuffer());
     glViewport(0, 0, frame.windowSize.width, frame.windowSize.height);

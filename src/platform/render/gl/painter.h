@@ -33,6 +33,8 @@ public:
 
     void BeginFrame(const FrameSetup& setup);
     void DrawView(const RenderQueue& queue, const PixelArea& area, const FrameTime& time, bool withFlare);
+    /// Starts the driver on what the views gave it, so that it draws while the game goes on.
+    void SendViews();
     /// Stretches the views over the window and draws the overlay on top.
     void EndFrame(const DrawList& overlay);
     /// The frame that was just drawn as `captured`; opaque.

@@ -11,6 +11,10 @@ using MeshItem = RenderQueue::MeshItem;
 
 constexpr float GRAIN_REPEATS_PER_METRE = 1 / 5.5f;
 
+/// A software renderer's threads start on the pixels of what they were given only at a flush. Flushed every so many
+/// triangles, they draw the first of a view while this thread still hands them the rest.
+constexpr uint32_t TRIANGLES_PER_FLUSH = 20000;
+
 unsigned FeaturesOf(const MeshItem& item) {
     if (item.grainReach > 0) return SurfacePrograms::GRAIN;
     return SurfacePrograms::FeaturesOf(item.material->blend, item.material->picture != nullptr) |
@@ -119,12 +123,18 @@ void ScenePass::MergeSprites(std::vector<Call>& calls) {
 }
 
 void ScenePass::Draw(const std::vector<Call>& calls) {
-    for (const Call& call : calls) call.sprites ? DrawSprites(call) : DrawMesh(call);
+    uint32_t unflushed = 0;
+    for (const Call& call : calls) {
+        unflushed += call.sprites ? DrawSprites(call) : DrawMesh(call);
+        if (unflushed < TRIANGLES_PER_FLUSH) continue;
+        glFlush();
+        unflushed = 0;
+    }
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ScenePass::DrawMesh(const Call& call) {
+uint32_t ScenePass::DrawMesh(const Call& call) {
     const MeshItem& item = *call.item;
     const Material& material = *item.material;
     SurfacePrograms::Settings settings{Vec4(queue->lighting.Response(material.shader), material.fog ? 1 : 0)};
@@ -146,10 +156,10 @@ void ScenePass::DrawMesh(const Call& call) {
     constexpr size_t STRIDE = sizeof(RenderQueue::Instance);
     for (GLuint attribute = INSTANCE_ROWS; attribute <= INSTANCE_TINT; ++attribute)
         SetFloatAttribute(attribute, 4, STRIDE, call.first * STRIDE + (attribute - INSTANCE_ROWS) * sizeof(Vec4));
-    device.DrawIndexed(item.part.firstIndex, item.part.indexCount, call.count);
+    return device.DrawIndexed(item.part.firstIndex, item.part.indexCount, call.count);
 }
 
-void ScenePass::DrawSprites(const Call& call) {
+uint32_t ScenePass::DrawSprites(const Call& call) {
     const SpriteStyle& style = *call.sprites;
     if (style.glyphs)
         device.assets.BindGlyphs(*style.glyphs, true);
@@ -159,7 +169,7 @@ void ScenePass::DrawSprites(const Call& call) {
     glDisable(GL_CULL_FACE);
     SetEnabled(GL_POLYGON_OFFSET_FILL, style.decal);
     glBindVertexArray(spriteLayout);
-    device.DrawIndexed(call.first, call.count);
+    return device.DrawIndexed(call.first, call.count);
 }
 
 } // namespace kelmar::gl

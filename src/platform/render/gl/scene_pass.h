@@ -33,8 +33,9 @@ private:
     void PlanSprites();
     void MergeSprites(std::vector<Call>& calls);
     void Draw(const std::vector<Call>& calls);
-    void DrawMesh(const Call& call);
-    void DrawSprites(const Call& call);
+    /// Each returns the triangles that it drew.
+    uint32_t DrawMesh(const Call& call);
+    uint32_t DrawSprites(const Call& call);
 
     Device& device;
     const RenderQueue* queue = nullptr;
