@@ -54,6 +54,7 @@ Picture Renderer::CaptureFrame() {
     if (!painter) return {size.width, size.height};
     PresentDrawnFrame();
     statistics = {};
+    FillOverlay();
     PaintViews(true);
     painter->EndFrame(overlay);
     return painter->ReadCapture();
@@ -88,24 +89,29 @@ void Renderer::Remove(Drawable& drawable) {
 
 void Renderer::PresentDrawnFrame() {
     if (!std::exchange(framePending, false)) return;
-    painter->EndFrame(overlay);
+    painter->EndFrame(drawnOverlay);
     window->Present();
 }
 
 void Renderer::DrawFrame() {
     statistics = {};
+    const bool drawing = drawsFrames && !window->IsMinimized();
+    // Filled first, while the driver may still be drawing the views of the frame before.
+    if (drawing) FillOverlay();
     PresentDrawnFrame();
-    if (!drawsFrames || window->IsMinimized()) return;
+    if (!drawing) return;
     PaintViews(false);
     painter->SendViews();
+    std::swap(overlay, drawnOverlay);
     framePending = true;
 }
 
-void Renderer::PaintViews(bool captured) {
-    // The UI may take photographs for its icons while it fills the overlay, so that comes before the frame begins.
+void Renderer::FillOverlay() {
     overlay.Clear();
     OnOverlay.Raise(overlay);
+}
 
+void Renderer::PaintViews(bool captured) {
     std::vector<Camera*> inOrder = cameras;
     // Beneath a screen that hides the whole window, such as the one shown while a scene loads, nothing is drawn.
     const Vec2 windowSize{static_cast<float>(screen.NativeSize().width),

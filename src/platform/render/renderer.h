@@ -80,7 +80,9 @@ private:
     void Add(Drawable& drawable);
     void Remove(Drawable& drawable);
     void DrawFrame();
-    /// Fills the overlay and draws the views; the frame ends with `Painter::EndFrame`.
+    /// The UI may take photographs for its icons while it fills the overlay, so that comes before the views.
+    void FillOverlay();
+    /// The frame ends with `Painter::EndFrame`.
     void PaintViews(bool captured);
     void Gather(RenderQueue& queue);
     Lighting LightingFor(const CameraSettings& camera) const;
@@ -95,8 +97,9 @@ private:
     std::vector<Light*> lights;
     Ref<Terrain> terrain;
     DrawList overlay;
-    /// The views of a frame are drawn, and its overlay waits in `overlay`.
+    /// The views of a frame are drawn, and its overlay waits in `drawnOverlay`.
     bool framePending = false;
+    DrawList drawnOverlay;
     RenderStatistics statistics;
     std::unique_ptr<gl::Painter> painter;
 };

@@ -12,7 +12,7 @@ using MeshItem = RenderQueue::MeshItem;
 constexpr float GRAIN_REPEATS_PER_METRE = 1 / 5.5f;
 
 /// A software renderer's threads start on the pixels of what they were given only at a flush. Flushed every so many
-/// triangles, they draw the first of a view while this thread still hands them the rest.
+/// triangles and at the end of each half, they draw the first of a view while this thread still hands them the rest.
 constexpr uint32_t TRIANGLES_PER_FLUSH = 20000;
 
 unsigned FeaturesOf(const MeshItem& item) {
@@ -130,6 +130,7 @@ void ScenePass::Draw(const std::vector<Call>& calls) {
         glFlush();
         unflushed = 0;
     }
+    if (unflushed > 0) glFlush();
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
