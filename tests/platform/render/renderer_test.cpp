@@ -85,6 +85,23 @@ TEST(Renderer, DrawsTheOverlayUprightClippedAndSharpAtAnyResolution) {
     }
 }
 
+TEST(Renderer, CapturesTheFrameAsItIsNowWhileADrawnOneWaitsToBeShown) {
+    Stage stage;
+    stage.AddSquare({0, 0, 10}, 100, Glowing(BLUE));
+    Color corner = RED;
+    stage.renderer.OnOverlay.Subscribe(&stage.camera, [&](DrawList& list) {
+        list.AddRect({{0, 0}, {20, 20}}, corner);
+    });
+    stage.renderer.drawsFrames = true;
+    stage.RunFrames(2);
+    corner = GREEN;
+    const Picture frame = stage.renderer.CaptureFrame();
+    EXPECT_TRUE(Shows(frame.At(5, SIDE - 5), GREEN));
+    EXPECT_TRUE(Shows(frame.At(SIDE / 2, SIDE / 2), BLUE));
+    // The square and the corner of the capture alone: the frame that waited went to the window, uncounted.
+    EXPECT_EQ(stage.renderer.Statistics().triangles, 4);
+}
+
 TEST(Renderer, DrawsNoWorldBeneathAnOverlayThatHidesTheWholeWindow) {
     Stage stage;
     stage.AddSquare({0, 0, 10}, 20, Glowing(BLUE));
