@@ -25,7 +25,7 @@ struct Lighting;
 class Terrain;
 class Window;
 
-/// What the last drawing phase drew: the views of its frame, and the end of the frame before.
+/// What the last capture drew, or the last drawing phase: the views of its frame, and the end of the frame before.
 struct RenderStatistics {
     int drawCalls = 0;
     int triangles = 0;
