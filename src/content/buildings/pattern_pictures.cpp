@@ -1,6 +1,5 @@
 #include "content/buildings/pattern_pictures.h"
 
-#include "platform/core/parallel.h"
 #include "platform/core/random.h"
 
 // Points run from 0 to 1 across and down the picture.
@@ -111,13 +110,7 @@ Color ColorAt(Pattern pattern, Vec2 point) {
 } // namespace
 
 Picture PaintPattern(Pattern pattern) {
-    Picture picture(PIXELS, PIXELS);
-    InParallel(PIXELS, [&](size_t row) {
-        const int y = static_cast<int>(row);
-        for (int x = 0; x < PIXELS; ++x)
-            picture.At(x, y) = ColorAt(pattern, (Vec2(x, y) + 0.5f) / float{PIXELS}).Shaded(PATTERN_BRIGHTNESS);
-    });
-    return picture;
+    return Picture::Painted(PIXELS, [&](Vec2 point) { return ColorAt(pattern, point).Shaded(PATTERN_BRIGHTNESS); });
 }
 
 } // namespace kelmar::content::buildings

@@ -2,6 +2,8 @@
 
 #include <stb_image_write.h>
 
+#include "platform/core/parallel.h"
+
 namespace kelmar {
 namespace {
 
@@ -12,6 +14,15 @@ Color Over(Color top, Color bottom) {
 }
 
 } // namespace
+
+Picture Picture::Painted(int size, const std::function<Color(Vec2 point)>& colorAt) {
+    Picture picture(size, size);
+    InParallel(size, [&](size_t row) {
+        const int y = static_cast<int>(row);
+        for (int x = 0; x < size; ++x) picture.At(x, y) = colorAt((Vec2(x, y) + 0.5f) / static_cast<float>(size));
+    });
+    return picture;
+}
 
 void Picture::Draw(const Picture& source, int left, int top) {
     for (int y = std::max(top, 0); y < std::min(top + source.height, height); ++y)

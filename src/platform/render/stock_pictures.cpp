@@ -1,6 +1,5 @@
 #include "platform/render/stock_pictures.h"
 
-#include "platform/core/parallel.h"
 #include "platform/core/random.h"
 
 namespace kelmar::StockPictures {
@@ -12,12 +11,7 @@ constexpr int PATTERN_SIZE = 256;
 /// `colorAt` is given points in 0..1.
 template <class ColorAt>
 Asset<Picture> Paint(int size, ColorAt colorAt) {
-    Picture picture(size, size);
-    InParallel(size, [&](size_t row) {
-        const int y = static_cast<int>(row);
-        for (int x = 0; x < size; ++x) picture.At(x, y) = colorAt((Vec2(x, y) + 0.5f) / static_cast<float>(size));
-    });
-    return MakeAsset(std::move(picture));
+    return MakeAsset(Picture::Painted(size, colorAt));
 }
 
 /// `alphaAt` is given points in -1..1.
