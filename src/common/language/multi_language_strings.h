@@ -104,7 +104,7 @@ public:
         HasBeenInvitedToTheGroup, TheGroupIsFull, RemoveFriendGroupWhileMatchmakingWarning,
         OnlyGroupLeaderIsAllowToMatchamakingWarning, FriendsDifferentVersionWarning, ModeMaxSquadSizeReached,
         Extra_Coins_Limit_Reach, You_Are_Purchasing_Item, You_Dont_have_enough, Holy_Valley, Abandoned_Factory,
-        Server_is_full, Connection_lost, Connection_error, NoInternetConnection, NoAdsAvailable)
+        Server_is_full, Connection_lost, Connection_error, Server_could_not_save, NoInternetConnection, NoAdsAvailable)
     // clang-format on
 
 private:

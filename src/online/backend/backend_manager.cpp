@@ -95,8 +95,11 @@ void BackendManager::GetPlayerStatistics() {
 
 void BackendManager::OnErrorShared(const BackendError& error) {
     Log::Warning("{}", error.report);
-    if (error.code == BackendError::CONNECTION_ERROR && GlobalMessages::instance)
+    if (!GlobalMessages::instance) return;
+    if (error.code == BackendError::CONNECTION_ERROR)
         GlobalMessages::instance->DisplayMessageTopPopup(Languages::Language->Connection_error);
+    if (error.code == BackendError::NOT_SAVED)
+        GlobalMessages::instance->DisplayMessageTopPopup(Languages::Language->Server_could_not_save);
 }
 
 void BackendManager::UpdateShelterStashLoot(std::string_view shelterStashLootStr) {

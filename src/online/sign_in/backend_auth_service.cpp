@@ -95,7 +95,7 @@ void BackendAuthService::AuthenticateEmailPassword() {
             KeepSession(result);
             OnLoginSuccess.Raise(result);
         };
-        Use<Backend>().SignInWithCustomId(RememberMeId(), true, InfoRequestParams, done, ReportError);
+        Use<Backend>().SignInWithCustomId(RememberMeId(), true, InfoRequestParams, done, OnRememberedRefused);
     } else if (!RememberMe() && Email.empty() && Password.empty()) {
         OnDisplayAuthentication.Raise();
     } else {
@@ -116,6 +116,15 @@ void BackendAuthService::OnEmailAccepted(const SignInResult& result) {
     }
     ReportOwnError(BackendError::ACCOUNT_NOT_FOUND, "This account is deleted");
     Clear();
+}
+
+void BackendAuthService::OnRememberedRefused(const BackendError& error) {
+    // A password reset has ended it: the player must type the new password, and the next sign-in remembers anew.
+    if (error.code == BackendError::INVALID_PASSWORD) {
+        ForgetRememberMeId();
+        SetAuthType(Authtypes::None);
+    }
+    ReportError(error);
 }
 
 void BackendAuthService::OnEmailRefused(const BackendError& error) {

@@ -90,6 +90,7 @@ private:
     void AuthenticateEmailPassword();
     void OnEmailAccepted(const SignInResult& result);
     static void OnEmailRefused(const BackendError& error);
+    static void OnRememberedRefused(const BackendError& error);
     void AddAccountAndPassword();
     void UnlinkSilentAuth();
     void KeepSession(const SignInResult& result);

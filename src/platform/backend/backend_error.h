@@ -29,6 +29,8 @@ struct BackendError {
     static constexpr int NOT_FOUND = 2003;
     /// Too many failed sign-ins, recovery mails, coin adverts or friends.
     static constexpr int LIMIT_REACHED = 2004;
+    /// The server could not write the change, as when its disk is full, and kept nothing of it.
+    static constexpr int NOT_SAVED = 2005;
 
     int code = UNKNOWN;
     /// One English sentence.

@@ -1,5 +1,9 @@
 #include "services/backend/backend_service.h"
 
+#include <set>
+
+#include <fmt/format.h>
+
 #include "platform/core/fatal_error.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -33,6 +37,14 @@ Json ResultOf(const Run& run) {
     } else {
         return ToJson<typename Request::Result>(run());
     }
+}
+
+/// The operation, and the function that it calls: never an argument, which may hold a secret.
+std::string DescribedRequest(const requests::Envelope& envelope) {
+    const Json& function = envelope.arguments["name"];
+    if (envelope.operation == requests::CallFunction::NAME && function.AsString())
+        return fmt::format("{} {}", envelope.operation, *function.AsString());
+    return envelope.operation;
 }
 
 std::string ErrorText(int code, std::string message) {
@@ -97,7 +109,14 @@ public:
             throw Refusal(BackendError::INVALID_PARAMETERS, "This server has another title identifier.");
         const auto operation = operations.find(envelope->operation);
         if (operation == operations.end()) throw Refusal(BackendError::NOT_FOUND, "There is no such operation.");
-        return operation->second(*envelope, address);
+        try {
+            return operation->second(*envelope, address);
+        } catch (const NotWritten& failure) {
+            Log::Error("{} was not saved: {}", DescribedRequest(*envelope), failure.what());
+            // A sign-in that cannot be written finds the service unavailable, which is what it gets with no answer.
+            if (signIns.contains(operation->first)) throw;
+            throw Refusal(BackendError::NOT_SAVED, "The server could not save this, so nothing was changed.");
+        }
     }
 
     Gatekeeper& GetGatekeeper() { return gatekeeper; }
@@ -120,6 +139,7 @@ private:
 
     template <class Request>
     void AddSignIn() {
+        signIns.insert(Request::NAME);
         Add<Request>([this](const Request& request, const Sender& sender) {
             return gatekeeper.SignIn(request, sender.address);
         });
@@ -130,11 +150,14 @@ private:
     void AddRule(void (Store::*transact)(const Store::Work&), Result (*rule)(const Call&, const Request&)) {
         operations[Request::NAME] = [this, transact, rule](const requests::Envelope& envelope, const std::string&) {
             Json result;
+            std::vector<std::string> news;
             (store.*transact)([&](Database& database) {
+                news.clear();
                 const Account player = gatekeeper.Admit(database, envelope.ticket);
-                const Call call{database, tables, outbox, relayTokens, player, clock.UtcSeconds()};
+                const Call call{database, tables, outbox, relayTokens, player, clock.UtcSeconds(), &news};
                 result = ResultOf<Request>([&] { return rule(call, ReadRequest<Request>(envelope)); });
             });
+            for (const std::string& line : news) Log::Info("{}", line);
             return result;
         };
     }
@@ -147,6 +170,7 @@ private:
     RelayTokenVault relayTokens;
     Gatekeeper gatekeeper;
     std::map<std::string_view, std::function<Json(const requests::Envelope&, const std::string& address)>> operations;
+    std::set<std::string_view> signIns;
 };
 
 BackendService::BackendService(const Options& options, BackendTables tables, const Clock& clock) {
@@ -161,6 +185,8 @@ std::string BackendService::Handle(std::string_view request, const std::string& 
         return ToJson(requests::Reply{dispatcher->Dispatch(request, address)}).Text();
     } catch (const Refusal& refusal) {
         return ErrorText(refusal.code, refusal.what());
+    } catch (const NotWritten&) {
+        // Logged where the request is known.
     } catch (const DatabaseError& error) {
         Log::Warning("The backend's database failed: {}", error.what());
     } catch (const std::exception& error) {

@@ -76,9 +76,9 @@ TEST_F(Messages, FitWhatSigningInAndTheAccountSayInEveryLanguage) {
         const MultiLanguageStrings texts(Use<Tables>(), language);
         SCOPED_TRACE(language);
         for (const std::string& popup :
-             {texts.Connection_error, texts.Oops_somethin_wrong, texts.Invalide_email_or_password,
-              texts.Introduce_email_and_password, texts.Email_or_password_not_match, texts.Password_is_short,
-              texts.Introduce_nickname, texts.Nickname_is_short, texts.Nickname_in_use,
+             {texts.Connection_error, texts.Server_could_not_save, texts.Oops_somethin_wrong,
+              texts.Invalide_email_or_password, texts.Introduce_email_and_password, texts.Email_or_password_not_match,
+              texts.Password_is_short, texts.Introduce_nickname, texts.Nickname_is_short, texts.Nickname_in_use,
               texts.Password_email_sent + "\n" + texts.Wait_time + " 60 s"}) {
             GlobalMessages::instance->DisplayMessageTopPopup(popup);
             RunFrames(1);

@@ -111,11 +111,14 @@ TEST_F(BackendMirror, EveryStatisticTravelsThereAndBack) {
     EXPECT_EQ(ToJson(mirror.playerStatistics).Text(), ToJson(counts).Text());
 }
 
-TEST_F(BackendMirror, ShowsOnlyALostConnection) {
-    for (const int code : {BackendError::ACCOUNT_NOT_FOUND, BackendError::CONNECTION_ERROR}) {
+TEST_F(BackendMirror, ShowsOnlyALostConnectionAndAChangeThatTheServerCouldNotSave) {
+    const MultiLanguageStrings& texts = *Languages::Language;
+    for (const int code : {BackendError::ACCOUNT_NOT_FOUND, BackendError::CONNECTION_ERROR, BackendError::NOT_SAVED}) {
+        SCOPED_TRACE(code);
         BackendManager::OnErrorShared({code});
         game.RunFor(0.3);
-        EXPECT_EQ(game.player.ui.Reads(Languages::Language->Connection_error), code == BackendError::CONNECTION_ERROR);
+        EXPECT_EQ(game.player.ui.Reads(texts.Connection_error), code == BackendError::CONNECTION_ERROR);
+        EXPECT_EQ(game.player.ui.Reads(texts.Server_could_not_save), code == BackendError::NOT_SAVED);
     }
 }
 

@@ -149,6 +149,30 @@ TEST_F(SignIn, AForgottenPasswordIsRecovered) {
     EXPECT_EQ(Mirror().nickname, "Wolf");
 }
 
+TEST_F(SignIn, APasswordResetOnAnotherDeviceAsksThisOneForTheNewPassword) {
+    MakeAccount("Wolf", EMAIL);
+    SignInByEmail(game, EMAIL, PASSWORD);
+    ASSERT_TRUE(game.RunUntilScene("Scene_Shelter"));
+    const std::string account = Mirror().backendId;
+
+    BackendPlayer elsewhere(TheWorld(), game.backend.NewTransport(), TestBackend::TITLE_ID);
+    ASSERT_EQ(elsewhere.Ask(&Backend::SendRecoveryEmail, EMAIL).error, 0);
+    game.backend.service.ResetPassword(TestBackend::RecoveryCode(game.backend.folder.Path()), "a new secret");
+
+    StartAgain();
+    Wait();
+    EXPECT_TRUE(Ui().Reads(Texts().Invalid_password));
+    EXPECT_TRUE(Ui().CanPress("GuestButton"));
+    EXPECT_EQ(BackendAuthService::AuthType(), Authtypes::None);
+    EXPECT_EQ(BackendAuthService::RememberMeId(), "");
+    EXPECT_FALSE(game.RunUntilScene("Scene_Shelter", 8));
+
+    SignInByEmail(game, EMAIL, "a new secret");
+    ASSERT_TRUE(game.RunUntilScene("Scene_Shelter"));
+    EXPECT_EQ(Mirror().backendId, account);
+    EXPECT_EQ(Mirror().nickname, "Wolf");
+}
+
 TEST_F(SignIn, AnAccountWithoutANicknameCountsAsDeleted) {
     MakeAccount("", EMAIL);
     SignInByEmail(game, EMAIL, PASSWORD);

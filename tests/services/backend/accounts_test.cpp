@@ -119,6 +119,31 @@ TEST_P(BackendCase, FailedSignInsAreLimitedByAccountAndByAddress) {
     EXPECT_EQ(wolf.SignInWithEmail(EMAIL, PASSWORD).error, Error::LIMIT_REACHED);
 }
 
+TEST(BackendGuessing, StrangersShareTheAccountsAllowanceAndLeaveTheOwnersPlacesTheirOwn) {
+    BackendSite site(Way::Embedded);
+    BackendPlayer& wolf = site.Guest("Wolf");
+    Register(wolf);
+    const auto signIn = [&](const std::string& address, const char* password) {
+        const requests::Envelope envelope{BackendSite::TITLE_ID, "", std::string(requests::SignInWithEmail::NAME),
+                                          ToJson(requests::SignInWithEmail{EMAIL, password})};
+        const auto reply = ParseRecord<requests::Reply>(site.service.Handle(ToJson(envelope).Text(), address));
+        return reply->error ? reply->error->code : 0;
+    };
+    constexpr const char* OWNERS_PLACE = "this process";
+
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(signIn("198.51.100.7", "a guess"), Error::INVALID_EMAIL_OR_PASSWORD);
+    for (const char* stranger : {"198.51.100.7", "203.0.113.9"})
+        EXPECT_EQ(signIn(stranger, PASSWORD), Error::LIMIT_REACHED) << stranger;
+    EXPECT_EQ(signIn(OWNERS_PLACE, PASSWORD), 0);
+
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(signIn(OWNERS_PLACE, "a guess"), Error::INVALID_EMAIL_OR_PASSWORD);
+    EXPECT_EQ(signIn(OWNERS_PLACE, PASSWORD), Error::LIMIT_REACHED);
+    site.test.clock.Advance(301);
+    EXPECT_EQ(signIn("203.0.113.9", PASSWORD), 0);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(signIn("192.0.2.1", "a guess"), Error::INVALID_EMAIL_OR_PASSWORD);
+    EXPECT_EQ(signIn("203.0.113.9", PASSWORD), 0) << "a place where the owner has signed in since";
+}
+
 TEST_P(BackendCase, TicketsAndRelayTokensExpire) {
     EXPECT_EQ(Stranger().Ask(&Backend::GetRelayToken).error, Error::NOT_SIGNED_IN);
     BackendPlayer& wolf = Guest("Wolf");
@@ -152,6 +177,11 @@ TEST_P(BackendCase, ARecoveryCodeWorksOnceWithinAnHour) {
     test.clock.Advance(3601);
     EXPECT_THROW(service.ResetPassword(TestBackend::RecoveryCode(folder.Path()), "too late now"), FatalError);
 
+    BackendPlayer& tablet = Stranger();
+    ASSERT_EQ(tablet.SignInWithEmail(EMAIL, PASSWORD).error, 0);
+    ASSERT_EQ(tablet.Ask(&Backend::LinkCustomId, "remembered on the tablet", false).error, 0);
+    ASSERT_EQ(SignInRemembered(visitor, "remembered on the tablet").error, 0);
+
     EXPECT_EQ(recover(EMAIL), 0);
     const std::string code = TestBackend::RecoveryCode(folder.Path());
     EXPECT_THROW(service.ResetPassword("guess", "new password"), FatalError);
@@ -160,8 +190,17 @@ TEST_P(BackendCase, ARecoveryCodeWorksOnceWithinAnHour) {
     EXPECT_THROW(service.ResetPassword(code, "another password"), FatalError);
 
     EXPECT_EQ(wolf.Ask(&Backend::GetUserData).error, Error::NOT_SIGNED_IN);
+    EXPECT_EQ(tablet.Ask(&Backend::GetUserData).error, Error::NOT_SIGNED_IN);
+    for (const bool createAccount : {false, true})
+        EXPECT_EQ(
+            tablet.Ask(&Backend::SignInWithCustomId, "remembered on the tablet", createAccount, SignInExtras{}).error,
+            Error::INVALID_PASSWORD)
+            << createAccount;
     EXPECT_EQ(visitor.SignInWithEmail(EMAIL, PASSWORD).error, Error::INVALID_EMAIL_OR_PASSWORD);
     EXPECT_EQ(visitor.SignInWithEmail(EMAIL, "new password").error, 0);
+    EXPECT_EQ(visitor.backendId, wolf.backendId);
+    ASSERT_EQ(visitor.Ask(&Backend::LinkCustomId, "remembered after the reset", false).error, 0);
+    EXPECT_EQ(SignInRemembered(tablet, "remembered after the reset").error, 0);
 
     for (int i = 0; i < 4; ++i) EXPECT_EQ(recover(EMAIL), 0);
     EXPECT_EQ(recover(EMAIL), Error::LIMIT_REACHED);

@@ -1,6 +1,10 @@
 #include <climits>
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include "services/backend/backend_site.h"
+#include "support/log_capture.h"
 
 namespace kelmar::services {
 namespace {
@@ -11,6 +15,29 @@ constexpr int HOUR = 3600;
 Json LootOf(const char* counts) {
     return Json::Object({{"loot", counts}});
 }
+
+/// While it lives, no file of this process grows beyond the size that the database's journal has now, as on a full
+/// disk. Needs no mount.
+class FullDisk {
+public:
+    explicit FullDisk(const std::filesystem::path& dataFolder) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = before;
+        full.rlim_cur = std::filesystem::file_size(dataFolder / "backend.db-wal");
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previousSignal);
+    }
+
+private:
+    rlimit before{};
+    void (*previousSignal)(int) = nullptr;
+};
 
 TEST_P(BackendCase, LiveDataSignsTheUnlockLevelsForThePlayer) {
     BackendPlayer& player = Guest("Wolf");
@@ -61,6 +88,29 @@ TEST_P(BackendCase, TradesMoveCoinsAndItemsTogetherOrNotAtAll) {
         EXPECT_EQ(player.Balance(COINS), coins);
         EXPECT_EQ(player.Stashed("pistol"), pistols);
     }
+}
+
+TEST_P(BackendCase, AChangeThatCannotBeWrittenIsRefusedAsNotSavedAndLoggedAsAFailure) {
+    BackendPlayer& player = Guest("Wolf");
+    const auto sell = [&] { return player.Ask(&Backend::CallFunction, "sellItem", TradeOf("pistol", 1), true); };
+    const LogCapture log;
+    {
+        const FullDisk full(folder.Path());
+        const BackendPlayer::Outcome sale = sell();
+        EXPECT_EQ(sale.error, BackendError::NOT_SAVED);
+        EXPECT_EQ(sale.value, Json());
+        EXPECT_EQ(CodeOf(player.StoreLoot(Json::Object({{"mm9", 3}}))), -BackendError::NOT_SAVED);
+        EXPECT_EQ(player.Balance(COINS), 500);
+        EXPECT_EQ(player.Stashed("pistol"), 1);
+        EXPECT_EQ(player.Stashed("mm9"), 0);
+    }
+    EXPECT_TRUE(log.Contains("CallFunction sellItem was not saved"));
+    EXPECT_TRUE(log.Contains("CallFunction uploadNewLoot was not saved"));
+    EXPECT_FALSE(log.Contains("called sellItem"));
+
+    EXPECT_EQ(CodeOf(sell()), 1030);
+    EXPECT_TRUE(log.Contains("called sellItem: 1030"));
+    EXPECT_EQ(player.Stashed("pistol"), 0);
 }
 
 TEST_P(BackendCase, LootIsStoredAndTakenWholeAndStopsAtBothEnds) {

@@ -26,7 +26,7 @@ TEST(BackendStore, AFileThatIsNotSoundIsRefusedAndLeftAsItIs) {
         [&](const Path& file) { rewrite(file, [](std::string& bytes) { bytes = "Dear diary, today I..."; }); },
         [&](const Path& file) { rewrite(file, [](std::string& bytes) { bytes.resize(bytes.size() / 2); }); },
         [&](const Path& file) { rewrite(file, [](std::string& bytes) { bytes.replace(4096, 4096, 4096, 'x'); }); },
-        [&](const Path& file) { run(file, "PRAGMA user_version = 2"); },
+        [&](const Path& file) { run(file, "PRAGMA user_version = 3"); },
         [&](const Path& file) { run(file, "PRAGMA user_version = 0"); },
     };
     for (const auto& damage : damages) {
@@ -38,6 +38,29 @@ TEST(BackendStore, AFileThatIsNotSoundIsRefusedAndLeftAsItIs) {
         EXPECT_THROW(Store(file, false), FatalError);
         EXPECT_TRUE(ReadFile(file) == before);
     }
+}
+
+TEST(BackendStore, AFileOfTheFirstVersionIsUpgradedAndKeepsItsAccounts) {
+    const TempFolder folder;
+    TestWorld test;
+    const BackendService::Options options{folder.Path(), "old", true};
+    std::string backendId;
+    {
+        BackendService service(options, SmallTables(), test.clock);
+        BackendPlayer player(test.world, MakeEmbeddedBackendTransport(service), "old");
+        player.SignInAsGuest("phone");
+        backendId = player.backendId;
+    }
+    {
+        Database database(folder / "backend.db");
+        database.TrustFile();
+        database.RunScript("DROP TABLE sign_in_places; PRAGMA user_version = 1");
+    }
+    BackendService service(options, SmallTables(), test.clock);
+    BackendPlayer player(test.world, MakeEmbeddedBackendTransport(service), "old");
+    EXPECT_EQ(player.SignInAsGuest("phone").error, 0);
+    EXPECT_EQ(player.backendId, backendId);
+    EXPECT_EQ(Database(folder / "backend.db").First("PRAGMA user_version")->Int(0), 2);
 }
 
 TEST(BackendStore, SeveralGamesMakeAndShareOneDatabaseAtOnce) {

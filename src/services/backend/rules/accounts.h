@@ -7,6 +7,8 @@ namespace kelmar::services {
 /// The two identifiers that enter an account without a password.
 inline constexpr std::string_view DEVICE_LINK = "device";
 inline constexpr std::string_view CUSTOM_LINK = "custom";
+/// A remembered identifier that a password reset has ended: it opens nothing, and makes no account either.
+inline constexpr std::string_view ENDED_CUSTOM_LINK = "ended custom";
 
 /// With the starting kit.
 Account CreateAccount(Database& database, const BackendTables& tables);

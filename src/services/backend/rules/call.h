@@ -1,6 +1,8 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/backend/backend_requests.h"
 #include "platform/backend/relay_tokens.h"
@@ -34,6 +36,8 @@ struct Call {
     RelayTokenVault& relayTokens;
     Account player;
     int64_t utcSeconds = 0;
+    /// Lines for the log once the change is committed, which may yet fail.
+    std::vector<std::string>* news = nullptr;
 };
 
 /// The arguments of a request or a function; a `Refusal` when they are of the wrong types.

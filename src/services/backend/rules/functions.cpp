@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/log.h"
+#include <fmt/format.h>
+
 #include "services/backend/backend_tables.h"
 #include "services/backend/rules/accounts.h"
 #include "services/backend/rules/counters.h"
@@ -248,8 +249,9 @@ Json CallFunction(const Call& call, const requests::CallFunction& request) {
     for (const auto& [name, function] : FUNCTIONS) {
         if (name != request.name) continue;
         Json result = function(call, request.parameter);
-        if (request.generateEvent)
-            Log::Info("Player {} called {}: {}", call.player.ids.backendId, name, *result["messageValue"].AsString());
+        if (request.generateEvent && call.news)
+            call.news->push_back(fmt::format("Player {} called {}: {}", call.player.ids.backendId, name,
+                                             *result["messageValue"].AsString()));
         return result;
     }
     throw Refusal(BackendError::NOT_FOUND, "There is no such function.");

@@ -18,8 +18,12 @@ constexpr int MAX_TICKETS = 8;
 
 constexpr double LIMIT_SECONDS = 300;
 constexpr int FAILURES_BY_ADDRESS = 30;
-constexpr int FAILURES_BY_EMAIL = 10;
+/// For the strangers of an account together, and for each place that its owner signs in from.
+constexpr int FAILURES_BY_ACCOUNT = 10;
 constexpr int MAILS_BY_ADDRESS = 5;
+/// A place from which an account signed in within this time is its owner's.
+constexpr int64_t PLACE_SECONDS = 30 * 24 * 3600;
+constexpr int MAX_PLACES = 8;
 
 constexpr size_t MAX_USERNAME_LENGTH = 64;
 constexpr size_t RECOVERY_CODE_BYTES = 12;
@@ -47,6 +51,20 @@ Login LoginOf(Database& database, std::string_view email) {
     return row ? Login{row->Int64(0), row->Text(1), row->Text(2)} : Login{};
 }
 
+bool IsPlaceOf(Database& database, const Login& login, std::string_view address, int64_t now) {
+    return login.account &&
+           database.Any("SELECT 1 FROM sign_in_places WHERE account = ?1 AND digest = ?2 AND seen > ?3",
+                        {login.account, Digest(address), now - PLACE_SECONDS});
+}
+
+void NotePlace(Database& database, const Account& account, std::string_view address, int64_t now) {
+    database.Run("REPLACE INTO sign_in_places (account, digest, seen) VALUES (?1, ?2, ?3)",
+                 {account.row, Digest(address), now});
+    database.Run(R"(DELETE FROM sign_in_places WHERE account = ?1 AND digest NOT IN (
+                        SELECT digest FROM sign_in_places WHERE account = ?1 ORDER BY seen DESC LIMIT ?2))",
+                 {account.row, MAX_PLACES});
+}
+
 Refusal WrongEmailOrPassword() {
     return {BackendError::INVALID_EMAIL_OR_PASSWORD, "The e-mail address or the password is wrong."};
 }
@@ -68,7 +86,7 @@ Gatekeeper::Gatekeeper(Store& store, const BackendTables& tables, const Outbox& 
       clock(clock),
       hasher(hasher),
       failuresByAddress(clock, FAILURES_BY_ADDRESS, LIMIT_SECONDS),
-      failuresByEmail(clock, FAILURES_BY_EMAIL, LIMIT_SECONDS),
+      failuresByAccount(clock, FAILURES_BY_ACCOUNT, LIMIT_SECONDS),
       mailsByAddress(clock, MAILS_BY_ADDRESS, LIMIT_SECONDS) {}
 
 Account Gatekeeper::Admit(Database& database, std::string_view ticket) const {
@@ -93,38 +111,48 @@ SignInResult Gatekeeper::SignInByLink(std::string_view kind, std::string_view id
     SignInResult result;
     store.Write([&](Database& database) {
         std::optional<Account> account = LinkedAccount(database, kind, identifier);
+        if (!account && kind == CUSTOM_LINK && LinkedAccount(database, ENDED_CUSTOM_LINK, identifier))
+            throw Refusal(BackendError::INVALID_PASSWORD,
+                          "The account's password was reset; sign in with the new one.");
         if (!account) {
             if (!createAccount) throw Refusal(BackendError::ACCOUNT_NOT_FOUND, "There is no such account.");
             account = CreateAccount(database, tables);
             Link(database, *account, kind, identifier);
         }
-        result = IssueTicket(database, *account, extras);
+        result = IssueTicket(database, *account, extras, address);
     });
     failuresByAddress.Refund(address);
     return result;
 }
 
 SignInResult Gatekeeper::SignIn(const requests::SignInWithEmail& request, const std::string& address) {
-    const std::string emailKey = Digest(Folded(request.email));
     failuresByAddress.Charge(address);
-    failuresByEmail.Charge(emailKey);
-
     Login login;
-    store.Read([&](Database& database) { login = LoginOf(database, request.email); });
+    bool isOwnersPlace = false;
+    store.Read([&](Database& database) {
+        login = LoginOf(database, request.email);
+        isOwnersPlace = IsPlaceOf(database, login, address, clock.UtcSeconds());
+    });
+    // Strangers share one allowance for the account, so that guessing from many places is no faster, and they cannot
+    // use up the allowance of a place from which its owner has signed in.
+    const std::string accountKey = Digest(Folded(request.email)) + (isOwnersPlace ? " at " + Digest(address) : "");
+    failuresByAccount.Charge(accountKey);
     if (!hasher.Matches(login.passwordHash, request.password)) throw WrongEmailOrPassword();
 
     SignInResult result;
     store.Write([&](Database& database) {
         // The password may have been reset while it was being checked.
         if (LoginOf(database, request.email).passwordHash != login.passwordHash) throw WrongEmailOrPassword();
-        result = IssueTicket(database, AccountAt(database, login.account), request.extras);
+        result = IssueTicket(database, AccountAt(database, login.account), request.extras, address);
     });
     failuresByAddress.Refund(address);
-    failuresByEmail.Refund(emailKey);
+    failuresByAccount.Refund(accountKey);
     return result;
 }
 
-SignInResult Gatekeeper::IssueTicket(Database& database, const Account& account, SignInExtras extras) const {
+SignInResult Gatekeeper::IssueTicket(Database& database, const Account& account, SignInExtras extras,
+                                     const std::string& address) const {
+    NotePlace(database, account, address, clock.UtcSeconds());
     SignInResult result{account.ids.backendId, account.ids.playerTitleId, RandomHex(TICKET_BYTES)};
     database.Run("INSERT INTO tickets (account, digest, expires) VALUES (?1, ?2, ?3)",
                  {account.row, Digest(result.sessionTicket), clock.UtcSeconds() + TICKET_SECONDS});
@@ -179,6 +207,9 @@ void Gatekeeper::ResetPassword(std::string_view code, std::string_view password)
         account = AccountAt(database, row->Int64(0));
         database.Run("UPDATE accounts SET password_hash = ?2 WHERE id = ?1", {account.row, hash});
         database.Run("DELETE FROM tickets WHERE account = ?1", {account.row});
+        // Every device that remembers the account must be given the new password.
+        database.Run("UPDATE OR REPLACE links SET kind = ?3 WHERE account = ?1 AND kind = ?2",
+                     {account.row, CUSTOM_LINK, ENDED_CUSTOM_LINK});
     });
     outbox.Remove(account.ids.backendId);
 }

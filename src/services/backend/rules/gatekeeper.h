@@ -24,13 +24,15 @@ public:
 
     void AddEmailAndPassword(const requests::AddEmailAndPassword& request, std::string_view ticket);
     void SendRecoveryEmail(const requests::SendRecoveryEmail& request, const std::string& address);
-    /// Uses the code up, and ends the account's tickets.
+    /// Uses the code up, and ends the account's tickets and remembered identifiers.
     void ResetPassword(std::string_view code, std::string_view password);
 
 private:
     SignInResult SignInByLink(std::string_view kind, std::string_view identifier, bool createAccount,
                               SignInExtras extras, const std::string& address);
-    SignInResult IssueTicket(Database& database, const Account& account, SignInExtras extras) const;
+    /// Notes `address` as a place of the account's owner.
+    SignInResult IssueTicket(Database& database, const Account& account, SignInExtras extras,
+                             const std::string& address) const;
 
     Store& store;
     const BackendTables& tables;
@@ -38,7 +40,7 @@ private:
     const Clock& clock;
     const PasswordHasher hasher;
     AttemptLimit failuresByAddress;
-    AttemptLimit failuresByEmail;
+    AttemptLimit failuresByAccount;
     AttemptLimit mailsByAddress;
 };
 

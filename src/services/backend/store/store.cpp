@@ -1,6 +1,7 @@
 #include "services/backend/store/store.h"
 
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 #include "platform/core/fatal_error.h"
@@ -8,10 +9,10 @@
 namespace kelmar::services {
 namespace {
 
-constexpr int SCHEMA_VERSION = 1;
+constexpr int SCHEMA_VERSION = 2;
 
-// Everything of a player's hangs on its row in `accounts`, and goes with it. Secrets are kept as digests. Lists keep
-// the order of their rowids.
+// The first version, which `UPGRADES` bring up to date. Everything of a player's hangs on its row in `accounts`, and
+// goes with it. Secrets are kept as digests. Lists keep the order of their rowids.
 constexpr Sql SCHEMA = R"(
 CREATE TABLE accounts (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -95,6 +96,20 @@ CREATE INDEX invitations_by_account ON invitations (account);
 PRAGMA user_version = 1;
 )";
 
+/// What each version adds to the one before, from version 1 on.
+constexpr Sql UPGRADES[] = {
+    R"(
+CREATE TABLE sign_in_places (
+    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    digest TEXT NOT NULL,
+    seen INTEGER NOT NULL,
+    PRIMARY KEY (account, digest)
+) STRICT, WITHOUT ROWID;
+PRAGMA user_version = 2;
+)",
+};
+static_assert(std::size(UPGRADES) == SCHEMA_VERSION - 1);
+
 /// 0 for a new file.
 int VersionOf(Database& database) {
     return database.First("PRAGMA user_version")->Int(0);
@@ -104,7 +119,7 @@ void RequireSound(Database& database) {
     if (database.First("PRAGMA quick_check(1)")->Text(0) != "ok") throw DatabaseError("it is damaged");
     const int version = VersionOf(database);
     if (version > SCHEMA_VERSION) throw DatabaseError("a newer version of the game wrote it");
-    if (version != SCHEMA_VERSION && database.Any("SELECT 1 FROM sqlite_schema"))
+    if (version == 0 && database.Any("SELECT 1 FROM sqlite_schema"))
         throw DatabaseError("it holds another program's data");
 }
 
@@ -132,7 +147,9 @@ Store::Store(const std::filesystem::path& file, bool waitForDisk) {
         UseWriteAheadLog(*database);
         database->RunScript("PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
         Write([](Database& opened) {
-            if (VersionOf(opened) != SCHEMA_VERSION) opened.RunScript(SCHEMA);
+            if (VersionOf(opened) == 0) opened.RunScript(SCHEMA);
+            for (int version = VersionOf(opened); version < SCHEMA_VERSION; ++version)
+                opened.RunScript(UPGRADES[version - 1]);
         });
     } catch (const DatabaseError& error) {
         throw FatalError("cannot use the database {}: {}", file.string(), error.what());
@@ -144,7 +161,13 @@ void Store::Read(const Work& work) {
 }
 
 void Store::Write(const Work& work) {
-    Transact("BEGIN IMMEDIATE", work);
+    try {
+        Transact("BEGIN IMMEDIATE", work);
+    } catch (const NotWritten&) {
+        throw;
+    } catch (const DatabaseError& error) {
+        throw NotWritten(error.what());
+    }
 }
 
 void Store::Transact(Sql begin, const Work& work) {

@@ -8,6 +8,12 @@
 
 namespace kelmar::services {
 
+/// A transaction that could not be written, as when the disk is full; nothing of it was kept.
+class NotWritten : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// The backend's database, shared safely between threads and between processes.
 class Store {
 public:
@@ -19,7 +25,8 @@ public:
 
     /// `work` sees one state of the data, and changes nothing.
     void Read(const Work& work);
-    /// One transaction: committed when this returns, and undone when `work` throws.
+    /// One transaction: committed when this returns, and undone when `work` throws. A `DatabaseError` on the way is
+    /// a `NotWritten`.
     void Write(const Work& work);
 
 private:
