@@ -37,8 +37,8 @@ void QuantitySelectorBase::Init(int max, int step) {
     CheckRange();
 }
 
-int QuantitySelectorBase::MoveBy(int amount) {
-    quantityIndex = (quantityIndex + amount) / quantityStep * quantityStep;
+int QuantitySelectorBase::MoveTo(int quantity) {
+    quantityIndex = quantity;
     CheckRange();
     return quantityIndex;
 }

@@ -38,9 +38,10 @@ public:
 
     /// `step` is at least 1.
     void Init(int max, int step);
-    /// Both return the new quantity.
-    int OnIncrementClick() { return MoveBy(quantityStep); }
-    int OnDecrementClick() { return MoveBy(-quantityStep); }
+    /// Both move to the next multiple of the step, up or down, and return the new quantity: with step 10,
+    /// 95 goes down to 90 and 1 goes up to 10.
+    int OnIncrementClick() { return MoveTo((quantityIndex + quantityStep) / quantityStep * quantityStep); }
+    int OnDecrementClick() { return MoveTo((quantityIndex - 1) / quantityStep * quantityStep); }
     void CheckRange();
 
     Ref<ui::Button> incrementButton;
@@ -50,7 +51,7 @@ public:
     int quantityStep = 1;
 
 private:
-    int MoveBy(int amount);
+    int MoveTo(int quantity);
 };
 
 /// Tabs of which the selected one cannot be pressed.

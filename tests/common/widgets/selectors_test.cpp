@@ -33,7 +33,8 @@ TEST_F(Selectors, StepAQuantityInWholeStepsWithinItsRange) {
     quantity.Init(25, 10);
     for (const int expected : {10, 20, 25}) EXPECT_EQ(quantity.OnIncrementClick(), expected);
     EXPECT_FALSE(quantity.incrementButton->interactable);
-    for (const int expected : {10, 1}) EXPECT_EQ(quantity.OnDecrementClick(), expected);
+    // From a maximum between two steps, down goes to the step below it, not one further.
+    for (const int expected : {20, 10, 1}) EXPECT_EQ(quantity.OnDecrementClick(), expected);
     EXPECT_FALSE(quantity.decrementButton->interactable);
 
     quantity.Init(0, 1);

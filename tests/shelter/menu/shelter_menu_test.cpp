@@ -79,7 +79,7 @@ TEST_F(ShelterMenu, OffersStartingRoundsUpToTheBest) {
     }
     EXPECT_FALSE(ui.CanPress("LaterRoundButton"));
     ui.Press("EarlierRoundButton");
-    EXPECT_EQ(GlobalSettings::instance->GameMode->initialHordeLevel, 5);
+    EXPECT_EQ(GlobalSettings::instance->GameMode->initialHordeLevel, 10);
 }
 
 TEST_F(ShelterMenu, AsksBeforeAnEmptyHandedExpeditionAndLocksTheEquipmentDuringTheSearch) {
