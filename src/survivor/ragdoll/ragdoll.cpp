@@ -106,11 +106,13 @@ Ref<Object> Ragdoll::ChooseWatchedAvatar() const {
         const int owner = setup->PV->OwnerActor();
         if (setup->playerNameTagObj) setup->playerNameTagObj->SetActive(false);
 
-        if (owner == killerActorNumber) {
-            if (!watched) watched = avatar;
-        } else if (setup->playerNameTagObj) {
+        // A friend is watched unless it was the friend who killed; a stranger only if it was the killer.
+        if (setup->playerNameTagObj) {
+            if (owner == killerActorNumber) continue;
             watched = avatar;
             SetSpectatorName(owner, false);
+        } else if (owner == killerActorNumber && !watched) {
+            watched = avatar;
         }
     }
     return watched;

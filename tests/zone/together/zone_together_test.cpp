@@ -214,16 +214,17 @@ TEST(ZoneTogether, AHordeIsSharedAndOutlivesItsMaster) {
 }
 
 TEST(ZoneTogether, TheDeadWatchAFriendOrElseTheirKiller) {
-    enum Role { KILLER, BEFRIENDED, LONER, FRIEND };
+    enum Role { KILLER, BEFRIENDED, LONER, FRIEND, BETRAYED };
     const auto script = [](PartyPlayer& me) {
         Peer peer(me, GameMode::Mode::Expedition);
         ASSERT_TRUE(peer.WaitForStart());
         const auto avatarOf = [](Role role) { return FindAvatarOf(role + 1)->Get<AvatarSetup>(); };
         // A name tag is all that marks a friend.
         if (me.Index() == BEFRIENDED) avatarOf(FRIEND)->playerNameTagObj = TheWorld().Create("Tag");
+        if (me.Index() == BETRAYED) avatarOf(KILLER)->playerNameTagObj = TheWorld().Create("Tag");
         me.Barrier("ready");
         if (me.Index() == KILLER)
-            for (const Role victim : {BEFRIENDED, LONER})
+            for (const Role victim : {BEFRIENDED, LONER, BETRAYED})
                 avatarOf(victim)->GetObject().Get<PlayerController>()->TakeDamage(100, {}, false, true, false);
 
         me.RunFor(4);
@@ -235,9 +236,15 @@ TEST(ZoneTogether, TheDeadWatchAFriendOrElseTheirKiller) {
             EXPECT_TRUE(peer.player.ui.Reads(fmt::format("Peer{}", static_cast<int>(watched))));
             EXPECT_FALSE(FindByName("Tag"));
         }
+        if (me.Index() == BETRAYED) {
+            me.RunFor(2);
+            // A friend who killed is never watched, and no one else is about.
+            EXPECT_TRUE(Find<CameraFollow>()->target->GetInParents<Ragdoll>());
+            EXPECT_FALSE(FindByName("Tag"));
+        }
         me.Barrier("seen");
     };
-    PlayTogether(4, script, SLOW_LINE);
+    PlayTogether(5, script, SLOW_LINE);
 }
 
 } // namespace
