@@ -65,6 +65,9 @@ Routine HordeMode::RunRound(int forRound) {
 
     co_await Seconds(SPAWN_CHECK_SECONDS);
     if (forRound == round && DecidesForZone() && !HasRoundSpawned()) {
+        // The repeat sends the kill target again: infected of earlier rounds that died since the first one came
+        // would otherwise count against the new ones, and the round would end with some of them still about.
+        resendsKillsTarget = true;
         GenerateEnemiesForRound(round, false);
         Log::Info("tying regenerate enemies for round  {}", round);
     }
@@ -75,7 +78,9 @@ void HordeMode::SpawnRound() {
     if (!HasRoundSpawned())
         Spawner().GenerateEnemies(total, CalculateMinHordeSizeForRound(round), CalculateMaxHordeSizeForRound(round),
                                   CalculateMinTypeForRound(round), MAX_TYPE, 0);
-    if (!hasKillsTarget) events.SetRoundParameters(round, total);
+    if (hasKillsTarget && !resendsKillsTarget) return;
+    resendsKillsTarget = false;
+    events.SetRoundParameters(round, total);
 }
 
 bool HordeMode::HasRoundSpawned() const {
@@ -97,6 +102,9 @@ void HordeMode::OnInfectedDead() {
     Find<UIManager>()->UpdateRoundInfo(killsTarget);
     const Ref<Minimap> minimap = GameManager::instance->minimap;
     if (minimap && std::ssize(minimap->enemyIcons) >= killsTarget) minimap->SetEnemyTransforms(killsTarget);
+    // A round ends only once its own kill target has come. Until then the count is the last round's, and every
+    // straggler of that round dying during the delay would open yet another round, each with its own air drop,
+    // before a single new infected was out.
     if (hasKillsTarget && killsTarget <= 0) InitNewHorde(round + 1);
 }
 

@@ -50,6 +50,8 @@ private:
     int spawnedBeforeRound = 0;
     bool isSpawnDue = false;
     bool hasKillsTarget = false;
+    /// A repeated spawn sets the round's kill target again.
+    bool resendsKillsTarget = false;
 };
 
 } // namespace kelmar

@@ -74,6 +74,31 @@ TEST(Horde, ASpawnThatMadeNothingIsRepeatedWithoutAnAirDrop) {
     EXPECT_EQ(FindAll<DynamicLoot>().size(), 1u);
 }
 
+TEST(Horde, ARepeatedSpawnSetsTheKillTargetAgain) {
+    ArenaGame game(GameMode::Mode::Horde);
+    LogCapture log;
+    ASSERT_TRUE(game.SurviveUntil(HasSpawned, 26));
+    const std::vector<Ref<EnemyController>> firstRound = LivingInfected();
+    std::vector<Ref<EnemyController>> stragglers;
+    for (int i = 0; i < 2; ++i)
+        stragglers.push_back(SpawnInfected(content::InfectedType::Walker, arena::WALL + FORWARD * 5.0f));
+    const std::vector<Ref<EnemyRespawnPoint>> points = FindAll<EnemyRespawnPoint>();
+    const std::vector<EnemyRespawn> entries = points[0]->enemyRespawn;
+    for (const Ref<EnemyRespawnPoint>& point : points) point->enemyRespawn.resize(1);
+    for (const Ref<EnemyController>& infected : firstRound) Kill(*infected);
+    ASSERT_EQ(Horde().round, 2);
+
+    // A straggler of the first round dies after the second's kill target came, while its spawn is repeated.
+    ASSERT_TRUE(game.SurviveUntil([&] { return log.Contains("tying regenerate enemies for round  2"); }, 36));
+    EXPECT_EQ(Horde().killsTarget, 6);
+    Kill(*stragglers[0]);
+    EXPECT_EQ(Horde().killsTarget, 5);
+    points[0]->enemyRespawn = entries;
+    ASSERT_TRUE(game.SurviveUntil([] { return LivingInfected().size() > 1; }, 26));
+    EXPECT_EQ(LivingInfected().size(), 7u);
+    EXPECT_EQ(Horde().killsTarget, 6);
+}
+
 TEST(Horde, TheLargestRoundSpawnsWholeAndIsSentToTheAirDrop) {
     ArenaGame game(GameMode::Mode::Horde, 80);
     ASSERT_TRUE(game.SurviveUntil(HasSpawned, 51));
