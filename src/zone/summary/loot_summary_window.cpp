@@ -26,7 +26,8 @@ void LootSummaryWindow::Init() {
 }
 
 void LootSummaryWindow::ShowLoot(std::string_view loot) {
-    GetObject().SetActive(!loot.empty());
+    // Also when nothing came back: the empty window says so.
+    GetObject().SetActive(true);
     AddLootSlots(loot);
     After(SHOWING_DELAY, [this] { ShowHide(true); });
 }

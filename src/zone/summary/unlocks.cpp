@@ -1,5 +1,7 @@
 #include "zone/summary/unlocks.h"
 
+#include <algorithm>
+
 #include "common/audio/audio_manager.h"
 #include "common/language/languages.h"
 #include "common/widgets/colors.h"
@@ -7,6 +9,7 @@
 #include "online/backend/backend_manager.h"
 #include "online/levels/level.h"
 #include "platform/animation/animator.h"
+#include "platform/core/record.h"
 #include "platform/core/strings.h"
 #include "shelter/stash/resources_helper.h"
 #include "zone/game/game_manager.h"
@@ -51,11 +54,15 @@ void ItemUnlocksCard::Unlock() {
 }
 
 std::vector<Asset<Item>> Unlocks::GetItemFromLevel(int level) {
-    const auto& unlockLevels = BackendManager::instance->dicMarketables;
-    std::vector<Asset<Item>> items = ResourcesHelper::GetAllItems().InOrder();
-    std::erase_if(items, [&](const Asset<Item>& item) {
-        const auto entry = unlockLevels.find(item->id);
-        return entry == unlockLevels.end() || (entry->second != level && entry->second != -level);
+    const BackendManager& backend = *BackendManager::instance;
+    const std::vector<Asset<Item>> catalogue = ResourcesHelper::GetAllItems().InOrder();
+    std::vector<Asset<Item>> items;
+    // In the order in which the unlock levels are listed, not the catalogue's.
+    ForEachField(backend.marketables, [&](std::string_view id, int /*level*/) {
+        const auto entry = backend.dicMarketables.find(id);
+        if (entry == backend.dicMarketables.end() || (entry->second != level && entry->second != -level)) return;
+        const auto item = std::ranges::find_if(catalogue, [&](const Asset<Item>& each) { return each->id == id; });
+        if (item != catalogue.end()) items.push_back(*item);
     });
     return items;
 }

@@ -58,6 +58,14 @@ TEST_F(Summary, SumsASurvivorsLootAndIsShownOnce) {
     EXPECT_EQ(sounds.Count("Level up"), 0);
 }
 
+TEST_F(Summary, ShowsASurvivorWhoBroughtNothingAnEmptyLootWindow) {
+    GameSummary::aliveAndBack = true;
+    GameSummary::lastLoot = "";
+    ComeBackWith(50);
+    ASSERT_TRUE(Appears("LootSummary"));
+    EXPECT_FALSE(ui.Find("LootSummary")->GetInChildren<InventorySlot>());
+}
+
 TEST_F(Summary, ALevelUpUnlocksItemsAtTheTraderEvenWhenTheBackendAnswersLate) {
     AddStatistics(game, {.playerExperience = 3000});
     game.RunFor(2, TestGame::LONG_FRAME);
@@ -75,7 +83,7 @@ TEST_F(Summary, ALevelUpUnlocksItemsAtTheTraderEvenWhenTheBackendAnswersLate) {
 
     const Unlocks& unlocks = *Find<Unlocks>();
     const MultiLanguageStrings& texts = *Languages::Language;
-    EXPECT_EQ(unlocks.unlockItemCard->itemNameText->GetText(), texts.mac10 + ", " + texts.aks74u);
+    EXPECT_EQ(unlocks.unlockItemCard->itemNameText->GetText(), texts.aks74u + ", " + texts.mac10);
     EXPECT_FALSE(unlocks.unlockItemCard->lockImage->GetObject().IsActive());
     EXPECT_EQ(unlocks.nextUnlockItemCard_01->itemLevelText->GetText(), "LV 4");
     EXPECT_TRUE(unlocks.nextUnlockItemCard_01->lockImage->GetObject().IsActive());
