@@ -67,6 +67,9 @@ void PlayerNoise::SpreadNoise(float noiseLevel, Ref<Object> obj) {
     if (!source || !spawner) return;
 
     const Vec3 origin = source->Position();
+    // Clear out every infected that is gone, and still let the rest hear it. Stopping at the first one gone would
+    // leave a shot unheard by the whole list behind an infected killed a moment before, which is when the others
+    // should come running.
     std::erase_if(spawner->enemyControllersList, [](const Ref<EnemyController>& enemy) { return !enemy; });
     for (const Ref<EnemyController>& enemy : spawner->enemyControllersList) {
         const float distance = Distance(enemy->GetObject().Position(), origin);

@@ -28,6 +28,9 @@ void ExitEncounter::OnTriggerEnter(Collider& other) {
 }
 
 void ExitEncounter::OnTriggerExit(Collider& other) {
+    // Only the survivor's own leaving stops the countdown. Were any body's leaving to stop it, an infected or a
+    // friend stepping out would cancel the extraction of a survivor who stands still in the exit, and it would not
+    // start again until the survivor walked out and back in.
     if (!IsLocalAvatar(other) || !countdown.IsRunning()) return;
     countdown.Stop();
     GameEventManager::ShowHideCountDown(false);
