@@ -50,6 +50,12 @@ TEST_F(Backpack, TopsUpItsStacksUnlessAWholeOneComes) {
         EXPECT_TRUE(player.ui.Reads(fmt::format("+{} ", each.added)));
     }
 
+    // A backpack holds 25 stacks.
+    Hold(Amounts(24, 60));
+    EXPECT_TRUE(inventory.Add({rounds, 5}));
+    EXPECT_FALSE(inventory.Add({rounds, 60}));
+    EXPECT_EQ(Held().size(), 25u);
+
     inventory.space = 1;
     Hold({50});
     EXPECT_FALSE(inventory.Add({rounds, 5}));

@@ -94,7 +94,9 @@ TEST(Extraction, OnlyThePlayersOwnLeavingCancelsIt) {
     EnemyController& passerBy = SpawnInfected(content::InfectedType::Shambler, arena::EXIT + Vec3{3, 0, 0}, 90);
     game.RunFor(1);
     passerBy.GetObject().SetPosition(arena::START);
-    game.RunFor(5.3);
+    game.RunFor(4.7);
+    EXPECT_FALSE(GameSummary::isGamePlayed) << "six seconds in the exit, not fewer";
+    game.RunFor(0.6);
     EXPECT_TRUE(GameSummary::isGamePlayed);
 }
 
