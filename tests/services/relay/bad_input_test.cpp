@@ -131,6 +131,8 @@ TEST_P(Relay, ForgedRequestsChangeNothing) {
     const ViewId infected = master.relay.InstantiateRoomObject("Infected", {}, {})->Get<NetworkView>()->Id();
     Intruder& intruder = Intrude();
     const int x = intruder.actor;
+    // Takes whatever the relay passes on, with no check of its own.
+    Intruder& eavesdropper = Intrude("Y");
 
     const LogCapture log;
     const RelayRequest forgeries[] = {
@@ -153,8 +155,43 @@ TEST_P(Relay, ForgedRequestsChangeNothing) {
         EXPECT_EQ(peer->Things().size(), 2u);
         for (const Ref<Probe>& probe : peer->world.FindAll<Probe>()) EXPECT_FALSE(probe->streamed);
     }
+    EXPECT_EQ(eavesdropper.streams, 0) << "the relay passed on a stream from one who does not control the view";
+    master.Things().at(0)->streamed = UP;
+    RunUntil([&] { return eavesdropper.streams > 0; });
+    master.Things().at(0)->streamed.reset();
+
     const Room& room = *Enter("C").relay.CurrentRoom();
     EXPECT_TRUE(room.masterActor == 1 && room.properties.empty() && room.expectedUsers.empty());
+}
+
+TEST_P(Relay, APeerReadsAStreamOnlyFromWhoControlsTheView) {
+    Peer& master = Enter("A");
+    Peer& owner = Enter("B");
+    Peer& witness = Enter("C");
+    const ViewId avatar = owner.relay.Instantiate("Avatar", {}, {})->Get<NetworkView>()->Id();
+    const ViewId infected = master.relay.InstantiateRoomObject("Infected", {}, {})->Get<NetworkView>()->Id();
+    Settle();
+    struct Case {
+        ViewId view;
+        MessageInfo from;
+        bool read;
+    };
+    const int third = witness.relay.LocalActor();
+    for (const Case& each : {Case{avatar, {third, false}, false},
+                             {avatar, {1, true}, false},
+                             {infected, {third, false}, false},
+                             {avatar, {2, false}, true},
+                             {infected, {1, true}, true}}) {
+        const std::vector<Ref<Probe>> things = witness.Things();
+        const auto found =
+            std::ranges::find_if(things, [&](const Ref<Probe>& one) { return one->view->Id() == each.view; });
+        ASSERT_NE(found, things.end());
+        const Ref<Probe> thing = *found;
+        thing->streamed.reset();
+        witness.tap->forged.emplace_back(notice::Streamed{each.from, {each.view, 0, {UP}, false}});
+        Settle();
+        EXPECT_EQ(thing->streamed == UP, each.read) << each.from.sender << (each.from.senderWasMaster ? "*" : "");
+    }
 }
 
 TEST_P(Relay, BoundsRoomsAndConnections) {

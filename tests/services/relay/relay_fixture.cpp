@@ -79,9 +79,28 @@ void Probe::Hurt(float damage, int actor, Stance stance, Vec3) {
     diary.push_back(fmt::format("hurt {} by {} {}", damage, actor, EnumName(stance)));
 }
 
+std::optional<RelayNotice> TappedTransport::Receive() {
+    if (std::optional<RelayNotice> passed = inner->Receive()) return passed;
+    if (forged.empty()) return std::nullopt;
+    RelayNotice next = std::move(forged.front());
+    forged.erase(forged.begin());
+    return next;
+}
+
+namespace {
+
+std::unique_ptr<RelayTransport> Tapped(std::unique_ptr<RelayTransport> transport, TappedTransport*& tap) {
+    auto tapped = std::make_unique<TappedTransport>(std::move(transport));
+    tap = tapped.get();
+    return tapped;
+}
+
+} // namespace
+
 Peer::Peer(const Clock& clock, std::unique_ptr<RelayTransport> transport, RelayTokenSource tokens, std::string version)
     : world(clock, 1),
-      relay(world.Provide<RelayClient>(world, std::move(transport), std::move(tokens), std::move(version))) {
+      relay(
+          world.Provide<RelayClient>(world, Tapped(std::move(transport), tap), std::move(tokens), std::move(version))) {
     const auto note = [this](auto& event, const std::string& name) {
         event.Subscribe(this, [this, name]<class... Args>(const Args&... args) {
             std::string line = name;
@@ -136,6 +155,7 @@ void Intruder::Listen() {
         const std::vector<RelayNotice> notices = DecodeNotices(std::get<Packet>(*event).bytes).value();
         for (const RelayNotice& each : notices) {
             answers += std::holds_alternative<notice::FriendsFound>(each);
+            streams += std::holds_alternative<notice::Streamed>(each);
             if (const auto* const joined = std::get_if<notice::Joined>(&each)) actor = joined->actor;
         }
     }
@@ -189,10 +209,10 @@ Intruder& Relay::OpenLine() {
     return intruders.back();
 }
 
-Intruder& Relay::Intrude() {
+Intruder& Relay::Intrude(const std::string& name) {
     Intruder& intruder = OpenLine();
-    intruder.Send(request::Hello{"eu", "1", "X", tokens.Issue("X")});
-    intruder.Send(request::JoinRoom{"X", "R"});
+    intruder.Send(request::Hello{"eu", "1", name, tokens.Issue(name)});
+    intruder.Send(request::JoinRoom{name, "R"});
     RunUntil([&] { return intruder.actor != NO_ACTOR; });
     Settle();
     ClearDiaries();

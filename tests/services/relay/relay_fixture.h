@@ -59,6 +59,24 @@ private:
     bool started = false;
 };
 
+/// Passes on what the relay sends, and whatever a test slips in after it, as a relay that lies would send it.
+class TappedTransport final : public RelayTransport {
+public:
+    explicit TappedTransport(std::unique_ptr<RelayTransport> relay) : inner(std::move(relay)) {}
+
+    void Open() override { inner->Open(); }
+    void Close() override { inner->Close(); }
+    bool Send(const RelayRequest& request) override { return inner->Send(request); }
+    void Flush() override { inner->Flush(); }
+    std::optional<RelayNotice> Receive() override;
+    RelayTraffic Traffic() const override { return inner->Traffic(); }
+
+    std::vector<RelayNotice> forged;
+
+private:
+    std::unique_ptr<RelayTransport> inner;
+};
+
 /// One player's world, in the lobby scene.
 struct Peer : Referable {
     Peer(const Clock& clock, std::unique_ptr<RelayTransport> transport, RelayTokenSource tokens, std::string version);
@@ -71,6 +89,7 @@ struct Peer : Referable {
     std::vector<Ref<Probe>> Things() const;
 
     Lines diary;
+    TappedTransport* tap = nullptr;
     World world;
     RelayClient& relay;
     int answers = 0;
@@ -86,6 +105,7 @@ struct Intruder {
     std::unique_ptr<ClientLink> link;
     int actor = NO_ACTOR;
     int answers = 0;
+    int streams = 0;
     std::optional<DisconnectCause> cause;
 };
 
@@ -105,7 +125,7 @@ protected:
     /// Into the room "R", which the first one creates.
     Peer& Enter(const std::string& name);
     Intruder& OpenLine();
-    Intruder& Intrude();
+    Intruder& Intrude(const std::string& name = "X");
 
     void Step();
     /// Fails the test when it takes too long.
