@@ -2,6 +2,8 @@
 
 #include "common/language/languages.h"
 #include "common/settings/global_settings.h"
+#include "platform/relay/relay_client.h"
+#include "support/party_member.h"
 #include "support/shelter_screens.h"
 #include "support/test_player.h"
 #include "zone/summary/game_summary.h"
@@ -83,6 +85,19 @@ TEST_F(ShelterScreenshots, Summary) {
     game.SaveScreenshot("summary");
     game.RunFor(6);
     game.SaveScreenshot("unlocks");
+}
+
+TEST(ShelterPictures, SearchConnectionLost) {
+    PlayTogether(1, [](PartyPlayer& member) {
+        PartyMember me(member, PartyMember::Maps::Arena, true);
+        me.Arrive();
+        me.Start(GameMode::Mode::Expedition);
+        ASSERT_TRUE(me.RunUntil([] { return Use<RelayClient>().InRoom(); }, 5));
+        member.CutRelay();
+        ASSERT_TRUE(me.RunUntil([&] { return me.ui.Reads(Languages::Language->Connection_lost); }, 5));
+        me.RunFor(0.5);
+        me.SaveScreenshot("search-connection-lost");
+    });
 }
 
 } // namespace

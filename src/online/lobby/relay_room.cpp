@@ -219,9 +219,21 @@ void RelayRoom::OnDisconnected(DisconnectCause cause) {
         return;
     }
     Log::Info("DisconnectCause:  {}", EnumName(cause));
-    if (cause == DisconnectCause::ByClient || !GlobalSettings::isMultiplayer || !isGameLoaded) return;
+    if (cause == DisconnectCause::ByClient) return;
+    if (!isGameLoaded) {
+        if (EncounterPanel::isLoading) EndLostSearch();
+        return;
+    }
+    if (!GlobalSettings::isMultiplayer) return;
     Settings().isConnectionLostMessageShowed = false;
     GameManager::instance->GoShelter();
+}
+
+void RelayRoom::EndLostSearch() {
+    // Nothing would come of it: the player is told, and may start again, which connects anew.
+    if (const Ref<EncounterPanel> panel = Panel()) panel->OnCancelMatch();
+    Settings().isConnectionLostMessageShowed = false;
+    Settings().IsConnectionLost();
 }
 
 void RelayRoom::OnFocusChanged(bool focused) {

@@ -53,6 +53,8 @@ private:
     void OnPlayerLeftRoom(const RoomPlayer& leaver);
     void OnMasterChanged();
     void OnDisconnected(DisconnectCause cause);
+    /// A search, or a room whose zone has not begun to load, ends as a cancel does, and the player is told.
+    void EndLostSearch();
 
     void StartCountdown();
     void StopCountdown();

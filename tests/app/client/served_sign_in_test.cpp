@@ -1,70 +1,16 @@
 #include <csignal>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "common/language/languages.h"
 #include "online/backend/backend_manager.h"
-#include "services/backend/transports.h"
-#include "services/relay/transports.h"
 #include "support/child_process.h"
+#include "support/served_game.h"
 #include "support/signing_in.h"
 #include "support/test_backend.h"
 
 namespace kelmar {
 namespace {
-
-constexpr char HOST[] = "127.0.0.1";
-
-/// Waits for each answer, so that the virtual clock does not run away from a real server.
-class PatientTransport final : public BackendTransport {
-public:
-    explicit PatientTransport(std::unique_ptr<BackendTransport> real) : line(std::move(real)) {}
-
-    void Send(std::string request) override {
-        ++unanswered;
-        line->Send(std::move(request));
-    }
-
-    std::optional<Answer> Receive() override {
-        if (unanswered == 0) return std::nullopt;
-        std::optional<Answer> answer;
-        while (!(answer = line->Receive())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        --unanswered;
-        return answer;
-    }
-
-private:
-    std::unique_ptr<BackendTransport> line;
-    int unanswered = 0;
-};
-
-/// A new device that plays on the server at that port.
-class ServedGame final : public PlayedGame {
-public:
-    explicit ServedGame(uint16_t serverPort) : PlayedGame({}), port(serverPort) { Restart(); }
-    ~ServedGame() override { Quit(); }
-
-    void Restart() {
-        Quit();
-        ClientDrivers drivers = MakeDrivers(clock);
-        drivers.backend =
-            std::make_unique<PatientTransport>(services::MakeHttpsBackendTransport(HOST, port, data.Path()));
-        drivers.relay = services::MakeEnetRelayTransport(HOST, port);
-        Start(std::move(drivers));
-        OpenSignIn(*this);
-    }
-
-private:
-    void RunOneFrame(double seconds) override {
-        clock.Advance(seconds);
-        TheWorld().RunFrame();
-    }
-
-    VirtualClock clock;
-    TempFolder data;
-    uint16_t port;
-};
 
 TEST(ServedSignIn, AnAccountMadeOnOneDeviceIsRecoveredOnAnother) {
     const TempFolder serverData;
