@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -10,6 +11,8 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/core/files.h"
 
 namespace kelmar {
 
@@ -70,6 +73,21 @@ ChildProcess::Exit ChildProcess::Wait() {
 std::string ChildProcess::ReadLine() {
     char line[1024];
     return std::fgets(line, sizeof line, output) ? line : "";
+}
+
+std::optional<std::string> AwaitLine(const std::filesystem::path& file, std::string_view text,
+                                     std::chrono::seconds patience) {
+    constexpr auto POLL = std::chrono::milliseconds(100);
+    const auto end = std::chrono::steady_clock::now() + patience;
+    do {
+        const std::string written = ReadFile(file).value_or("");
+        if (const size_t found = written.find(text); found != std::string::npos) {
+            const size_t lineEnd = written.find('\n', found);
+            if (lineEnd != std::string::npos) return written.substr(0, lineEnd + 1);
+        }
+        std::this_thread::sleep_for(POLL);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
 }
 
 void ExpectOneLineFailure(const ChildProcess::Exit& exit, std::string_view cause) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,11 @@ public:
     /// Waits until it prints how to connect; 0 when it ends first.
     uint16_t AwaitPort();
 };
+
+/// What a program has written into that file, up to and with the first line that holds `text`; nothing when no such
+/// line has come within the time.
+std::optional<std::string> AwaitLine(const std::filesystem::path& file, std::string_view text,
+                                     std::chrono::seconds patience);
 
 /// Expects a failure that is told in one line, which holds `cause`.
 void ExpectOneLineFailure(const ChildProcess::Exit& exit, std::string_view cause);

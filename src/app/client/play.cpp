@@ -9,6 +9,7 @@
 #include "app/client/client.h"
 #include "app/server/server.h"
 #include "platform/core/files.h"
+#include "platform/core/log_scope.h"
 #include "platform/core/strings.h"
 #include "services/backend/backend_service.h"
 #include "services/backend/transports.h"
@@ -38,12 +39,85 @@ void UseServer(ClientDrivers& drivers, const PlayOptions& options) {
     drivers.relay = services::MakeEnetRelayTransport(pieces[0], static_cast<uint16_t>(port));
 }
 
-std::unique_ptr<services::BackendService> UseEmbedded(ClientDrivers& drivers, const PlayOptions& options) {
+/// The log of one run of the game, in its profile. The terminal shows only the warnings and errors.
+class GameLog {
+public:
+    explicit GameLog(const fs::path& path) : file(std::fopen(path.c_str(), "w")) {
+        if (!file) throw FatalError("cannot write {}", path.string());
+        terminal = Log::SetSink([this](Log::Severity severity, std::string_view line) {
+            Write(severity, line);
+            if (severity != Log::Severity::Info && terminal) terminal(severity, line);
+        });
+    }
+    GameLog(const GameLog&) = delete;
+    GameLog& operator=(const GameLog&) = delete;
+    ~GameLog() {
+        Log::SetSink(std::move(terminal));
+        std::fclose(file);
+    }
+
+    /// For the services that run inside the game: what they log for a server's keeper goes into the file alone.
+    Log::Sink ServicesSink() {
+        return [this](Log::Severity severity, std::string_view line) { Write(severity, line); };
+    }
+
+private:
+    // Under the log's own lock.
+    void Write(Log::Severity severity, std::string_view line) {
+        const char* prefix = severity == Log::Severity::Error     ? "error: "
+                             : severity == Log::Severity::Warning ? "warning: "
+                                                                  : "";
+        std::fputs(fmt::format("{}{}\n", prefix, line).c_str(), file);
+        // What led to a crash is kept.
+        std::fflush(file);
+    }
+
+    std::FILE* file;
+    Log::Sink terminal;
+};
+
+/// The embedded relay has no thread: it does its work inside these calls.
+class RelayLoggedApart final : public RelayTransport {
+public:
+    RelayLoggedApart(std::unique_ptr<RelayTransport> inner, Log::Sink serviceLog)
+        : transport(std::move(inner)), log(std::move(serviceLog)) {}
+
+    void Open() override {
+        const Log::ThreadSink apart(log);
+        transport->Open();
+    }
+    void Close() override {
+        const Log::ThreadSink apart(log);
+        transport->Close();
+    }
+    bool Send(const RelayRequest& request) override {
+        const Log::ThreadSink apart(log);
+        return transport->Send(request);
+    }
+    void Flush() override {
+        const Log::ThreadSink apart(log);
+        transport->Flush();
+    }
+    std::optional<RelayNotice> Receive() override {
+        const Log::ThreadSink apart(log);
+        return transport->Receive();
+    }
+    RelayTraffic Traffic() const override { return transport->Traffic(); }
+
+private:
+    std::unique_ptr<RelayTransport> transport;
+    Log::Sink log;
+};
+
+std::unique_ptr<services::BackendService> UseEmbedded(ClientDrivers& drivers, const PlayOptions& options,
+                                                      const Log::Sink& serviceLog) {
+    const Log::ThreadSink apart(serviceLog);
     auto service = std::make_unique<services::BackendService>(
         services::BackendService::Options{options.dataFolder, drivers.buildSettings.titleId},
         services::BackendTables::Read(drivers.tables), drivers.clock);
-    drivers.backend = services::MakeEmbeddedBackendTransport(*service);
-    drivers.relay = services::MakeEmbeddedRelayTransport(drivers.clock, service->Tokens());
+    drivers.backend = services::MakeEmbeddedBackendTransport(*service, serviceLog);
+    drivers.relay = std::make_unique<RelayLoggedApart>(
+        services::MakeEmbeddedRelayTransport(drivers.clock, service->Tokens()), serviceLog);
     return service;
 }
 
@@ -76,6 +150,7 @@ void Play(const PlayOptions& options) {
     const SystemClock clock;
     const Tables tables = Tables::BesideProgram();
     const fs::path profile = ProfileFolder(options);
+    GameLog log(profile / LOG_FILE);
     std::unique_ptr<services::BackendService> embedded;
     ClientDrivers drivers{.clock = clock,
                           .seed = std::random_device()(),
@@ -87,7 +162,7 @@ void Play(const PlayOptions& options) {
                           .window = Window::Kind::Desktop,
                           .usesSpeakers = true};
     if (options.server.empty())
-        embedded = UseEmbedded(drivers, options);
+        embedded = UseEmbedded(drivers, options, log.ServicesSink());
     else
         UseServer(drivers, options);
 

@@ -5,6 +5,9 @@
 
 namespace kelmar {
 
+/// In the profile's folder: all that the game and the services inside it logged in its last run.
+inline constexpr char LOG_FILE[] = "kelmar.log";
+
 struct PlayOptions {
     std::filesystem::path dataFolder;
     /// Each is a device of its own, with its settings and its identifier.

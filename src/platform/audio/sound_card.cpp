@@ -149,7 +149,7 @@ struct SoundCard::State {
 
 std::unique_ptr<SoundCard> SoundCard::OpenSpeakers() {
     std::unique_ptr<State> opened = State::Open(alcOpenDevice(nullptr), {}, std::launch::async);
-    if (!opened) Log::Info("There is no sound output; the game will be silent.");
+    if (!opened) Log::Warning("There is no sound output; the game will be silent.");
     return std::unique_ptr<SoundCard>(opened ? new SoundCard(std::move(opened)) : nullptr);
 }
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/core/log_scope.h"
+
 namespace kelmar::Log {
 namespace {
 
@@ -14,6 +16,8 @@ void ToStandardError(Severity severity, std::string_view line) {
 
 std::recursive_mutex mutex;
 Sink current = ToStandardError;
+/// The innermost `ThreadSink` of this thread.
+thread_local const Sink* threadSink = nullptr;
 
 } // namespace
 
@@ -25,7 +29,15 @@ Sink SetSink(Sink sink) {
 
 void Write(Severity severity, std::string_view line) {
     const std::lock_guard lock(mutex);
-    current(severity, line);
+    (threadSink ? *threadSink : current)(severity, line);
+}
+
+ThreadSink::ThreadSink(Sink sink) : own(std::move(sink)), outer(threadSink) {
+    if (own) threadSink = &own;
+}
+
+ThreadSink::~ThreadSink() {
+    threadSink = outer;
 }
 
 } // namespace kelmar::Log

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/client/play.h"
 #include "app/client/rehearsal.h"
 #include "common/language/languages.h"
 
@@ -57,7 +58,7 @@ struct Window {
     std::string log;
 };
 
-/// Ends the games once the time is up, so that a game that never arrives ends the reading of its output too.
+/// Ends the games once the time is up, so that none is left waiting for the others.
 class Deadline {
 public:
     Deadline(std::list<Window>& windows, std::chrono::seconds patience)
@@ -122,12 +123,12 @@ TEST(RealPrograms, FourWindowsOnARealServerReachTheValleyTogether) {
     // Two who search in the same moment each open a room of their own; the time to click apart keeps them in one.
     for (const Window& window : windows) ASSERT_NO_FATAL_FAILURE(Rehearsal::Perform(way.intoTheValley, window.desktop));
 
-    for (Window& window : windows)
-        for (std::string line = window.game.ReadLine(); line != "GAME MODE: Expedition\n";
-             line = window.game.ReadLine()) {
-            ASSERT_FALSE(line.empty()) << window.nickname << " never arrived:\n" << window.log;
-            window.log += line;
-        }
+    for (Window& window : windows) {
+        const std::optional<std::string> log =
+            AwaitLine(data / "profiles" / window.nickname / LOG_FILE, "GAME MODE: Expedition", PATIENCE);
+        ASSERT_TRUE(log) << window.nickname << " never arrived";
+        window.log = *log;
+    }
     EXPECT_NE(windows.front().log.find("Players in room:   4"), std::string::npos) << windows.front().log;
     deadline.Meet();
 
