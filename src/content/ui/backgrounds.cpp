@@ -98,6 +98,18 @@ Asset<ui::Sprite> ZoneDisc() {
     return sprite;
 }
 
+Asset<ui::Sprite> PlayerPointer() {
+    // Slim and solid: a notch between wings reads as a tip once the marker is only a few pixels across.
+    static const Asset<ui::Sprite> sprite = ui::MakeSprite([] {
+        const Figure pointer = Patch({{91, 50}, {15, 33}, {15, 67}});
+        return Sheet(128)
+            .Paint(pointer.Grown(9), palette::SOOT.WithAlpha(0.9f))
+            .Paint(pointer.Grown(1.5f), theme::ACCENT)
+            .Finished();
+    });
+    return sprite;
+}
+
 Asset<ui::Sprite> ScopeLens() {
     static const Asset<ui::Sprite> sprite = ui::MakeSprite(PaintScopeLens);
     return sprite;

@@ -15,6 +15,8 @@ Asset<ui::Sprite> WeaponSlotBackground(Vec2 size, bool selected);
 Asset<ui::Sprite> Vignette();
 /// A white disc, faint in the middle and strong at the rim: a zone on the map.
 Asset<ui::Sprite> ZoneDisc();
+/// The survivor on the map: an amber pointer with a dark rim, its tip to the right; for a white image.
+Asset<ui::Sprite> PlayerPointer();
 /// The round view and the reticle of a scope, on a black square.
 Asset<ui::Sprite> ScopeLens();
 

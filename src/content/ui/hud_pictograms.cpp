@@ -51,7 +51,6 @@ std::optional<Figure> HudFigure(Pictogram pictogram) {
         case Radiation:
             return Disc(MIDDLE, 8.5f) |
                    ((Patch({MIDDLE, {15.4f, 110}, {84.6f, 110}}).Repeated(3) & Disc(MIDDLE, 45)) - Disc(MIDDLE, 14));
-        case PlayerMarker: return Patch({{90, 50}, {18, 18}, {34, 50}, {18, 82}}).Grown(3);
         default: return {};
     }
 }

@@ -8,9 +8,9 @@ namespace kelmar::content {
 enum class Pictogram {
     // What the survivor does.
     Fire, Aim, Reload, Grenade, Knife, Fist, Holster, Stand, Crouch, Prone, Jump, Sprint, Hand, Crate, Door, Eye, Camera,
-    // The HUD and the map. `PlayerMarker` points to the right.
+    // The HUD and the map.
     Heart, Stamina, AutoFire, BurstFire, SingleFire, Crosshair, Forbidden, Backpack, Map, Skull, Exit, AirDrop,
-    Radiation, PlayerMarker,
+    Radiation,
     // The shelter.
     Coins, Points, Fuel, Shelter, Compass, Rifle, Shirt, Scales, Gift, Advert, Friends, AddFriend, Person, Crown, Star,
     // Any menu.

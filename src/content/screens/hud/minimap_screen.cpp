@@ -10,6 +10,8 @@ namespace {
 constexpr float ZOOM = ui::Canvas::REFERENCE_SIZE.y / 450;
 constexpr float PICTURE_SIZE = 400;
 constexpr int ENEMY_MARKERS = 5;
+/// Long enough that its tip is plain at the smallest screen.
+constexpr float PLAYER_MARKER_SIZE = 22;
 constexpr float UPDATE_SECONDS = 0.05f;
 
 ui::Rectangle& AddMarker(Object& parent, const char* name, Pictogram icon, float size, Color color) {
@@ -41,7 +43,8 @@ void AddMinimap(Object& parent, Vec2 mapSize) {
     map.minimapButton = window.Add<ui::Button>();
     map.closeButton = AddIconButton(area, "CloseMapButton", Pictogram::Close, ButtonKind::Secondary, 26);
 
-    map.playerIcon = AddMarker(area, "PlayerMarker", Pictogram::PlayerMarker, 14, theme::ACCENT);
+    map.playerIcon =
+        AddPicture(area, "PlayerMarker", PlayerPointer()).Size(PLAYER_MARKER_SIZE, PLAYER_MARKER_SIZE).GetRectangle();
     map.airDropIcon = AddMarker(area, "AirDropMarker", Pictogram::AirDrop, 16, theme::STAMINA);
     for (int i = 0; i < ENEMY_MARKERS; ++i)
         map.enemyIcons.emplace_back(AddMarker(area, "EnemyMarker", Pictogram::Skull, 11, theme::HEALTH));
