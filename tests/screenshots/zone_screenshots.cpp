@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/language/languages.h"
 #include "common/settings/global_settings.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "shelter/settings/controls.h"
 #include "shelter/settings/graphics.h"
+#include "support/screenshot.h"
 #include "support/zone_game.h"
 #include "survivor/camera/camera_controller.h"
 #include "zone/game/game_manager.h"
@@ -46,7 +48,8 @@ bool IsIndoors(Vec3 point) {
 /// A player well kitted out, in one of the zones, by a fine day unless the case chooses other weather.
 class ZoneScreenshots : public testing::Test, public ZoneGame {
 protected:
-    ZoneScreenshots() : ZoneGame({.draws = true}) {
+    explicit ZoneScreenshots(PixelSize screenSize = {SCREENSHOT_WIDTH, SCREENSHOT_HEIGHT})
+        : ZoneGame({.draws = true, .screenSize = screenSize}) {
         Graphics& graphics = *GlobalSettings::instance->Graphics;
         graphics.SetQuality(Graphics::HIGH_QUALITY);
         graphics.SetRealTimeLight(Graphics::ENABLE);
@@ -182,6 +185,45 @@ TEST_F(ZoneScreenshots, AirDrop) {
     player.AimAt(Lerp(landing, crate->Position(), 0.4f));
     RunFor(0.4);
     SaveScreenshot("air-drop");
+}
+
+/// On the smallest screen, in one of the longer languages.
+class SmallGermanScreenshots : public ZoneScreenshots {
+protected:
+    SmallGermanScreenshots() : ZoneScreenshots({800, 450}) {
+        GlobalSettings::instance->Languages->SetLanguage(Languages::GERMAN);
+    }
+};
+
+TEST_F(SmallGermanScreenshots, LootWindowTaken) {
+    Go(Scene::Scene_Encounter_01);
+    Find<ItemLootManager>()->PlaceAirDrop();
+    const Ref<DynamicContainer> container = Find<DynamicContainer>();
+    ASSERT_TRUE(container);
+    const Ref<Object> crate = container->GetObject().Parent();
+    // Once it has come down and lies still; it is let go of this far above where it lands.
+    const float landing = crate->Position().y - 100;
+    Vec3 last = crate->Position();
+    int stillFrames = 0;
+    ASSERT_TRUE(SurviveUntil(
+        [&] {
+            const bool down = crate->Position().y < landing + 2 && Distance(crate->Position(), last) < 0.001f;
+            stillFrames = down ? stillFrames + 1 : 0;
+            last = crate->Position();
+            return stillFrames > 10;
+        },
+        60));
+    // Two weapons, and ten other pick-ups: one log line for each.
+    container->isFilled = true;
+    container->itemsInContainer =
+        "colt1911|1 r870|1 acp45|40 gauge12|16 bandages|5 painkillers|2 adrenalineInjector|1 "
+        "food|3 batteries|2 electronicParts|1 chemicals|2 lockPicks|1 ";
+    ASSERT_TRUE(PlaceBeside(player, *container));
+    RunFor(1);
+    ASSERT_TRUE(OpenByHand(*this, player, *container));
+    ASSERT_TRUE(player.ui.Press("TakeAllButton"));
+    RunFor(0.2);
+    SaveScreenshot("loot-window-taken");
 }
 
 TEST_F(ZoneScreenshots, Radiation) {

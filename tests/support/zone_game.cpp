@@ -49,7 +49,7 @@ bool ZoneGame::SurviveUntil(const std::function<bool()>& done, double maxSeconds
     return RunUntil(healedAndDone, maxSeconds, LONG_FRAME);
 }
 
-ArenaGame::ArenaGame(GameMode::Mode mode, int firstRound) {
+ArenaGame::ArenaGame(GameMode::Mode mode, int firstRound, const TestGameOptions& chosen) : ZoneGame(chosen) {
     arena::Install(TheWorld().Scenes());
     Enter(mode == GameMode::Mode::Horde ? Scenes::Scene::Scene_Horde_01 : Scenes::Scene::Scene_Encounter_01,
           firstRound);

@@ -26,7 +26,8 @@ public:
 /// The same in the arena, where it has started already.
 class ArenaGame : public ZoneGame {
 public:
-    explicit ArenaGame(GameMode::Mode mode = GameMode::Mode::Expedition, int firstRound = 1);
+    explicit ArenaGame(GameMode::Mode mode = GameMode::Mode::Expedition, int firstRound = 1,
+                       const TestGameOptions& chosen = {});
 };
 
 /// On this peer alone.

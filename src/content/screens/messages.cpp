@@ -1,6 +1,7 @@
 #include "common/messages/global_messages.h"
 #include "common/messages/message_element.h"
 #include "content/kit/clip_keys.h"
+#include "content/screens/items/item_widgets.h"
 #include "content/screens/scene_screens.h"
 #include "content/ui/backgrounds.h"
 #include "content/ui/builders.h"
@@ -14,6 +15,10 @@ constexpr Vec2 POPUP_SHOWN{0, -22};
 constexpr Vec2 POPUP_AWAY{0, 40};
 constexpr float SLIDE_SECONDS = 0.25f;
 constexpr float SCREEN_WIDE_SHADOW = 3000;
+/// Ten lines fit between the item panel and the weapon bar at the screen's smallest height.
+constexpr float LOG_LINE_HEIGHT = 19;
+constexpr int LOG_LINES = 10;
+constexpr float LOG_GAP = 8;
 
 AnimatorState Slide(const char* suffix, bool in) {
     AnimationClip clip{.length = SLIDE_SECONDS};
@@ -70,9 +75,9 @@ Asset<Template> ButtonTemplate(std::string name, Vec2 size) {
 
 void BuildLogLine(Object& root) {
     const Widget line(root.Add<ui::Text>());
-    line->style = {.size = 19, .minSize = 13, .weight = FontWeight::Bold, .align = Align::Left};
+    line->style = {.size = 17, .minSize = 12, .weight = FontWeight::Bold, .align = Align::Left};
     line->hasShadow = true;
-    line.Tint(theme::TEXT).Height(24);
+    line.Tint(theme::TEXT).Height(LOG_LINE_HEIGHT);
 }
 
 } // namespace
@@ -80,7 +85,9 @@ void BuildLogLine(Object& root) {
 void AddMessages(SceneBuild& scene) {
     const auto canvas = MakeCanvas(scene.Add("GlobalMessages"), theme::MESSAGE_ORDER);
     GlobalMessages& messages = canvas.Add<GlobalMessages>();
-    const auto log = AddColumn(canvas, "LogConsole", 0).Size(300, 250).At(Align::TopLeft, {250, -150});
+    // Lines come with the loot window and the inventory open, so they keep to the room that those leave.
+    const auto log = AddColumn(canvas, "LogConsole", 0).Height(LOG_LINES * LOG_LINE_HEIGHT);
+    PlaceUnderItemPanel(log.GetRectangle(), LOG_GAP);
     messages.message_temp_log_console = log.Group();
     messages.message_temp_custom_buttons_friend_invitation = AddInvitation(canvas);
     messages.message_temp_custom_buttons = AddDialog(canvas, "ButtonDialog");

@@ -138,6 +138,14 @@ InventorySlot& MakeWeaponSlot(Object& object) {
     return slot;
 }
 
+void PlaceUnderItemPanel(ui::Rectangle& box, float gap) {
+    // The windows stand in the middle of the screen's height, so the room under the panel keeps to it too.
+    box.anchorMin = box.anchorMax = {1, 0.5f};
+    box.pivot = {1, 1};
+    box.position = {-(theme::MARGIN + WINDOW_SIZE.x + theme::GAP), WINDOW_LIFT + WINDOW_SIZE.y / 2 - INFO_SIZE.y - gap};
+    box.size.x = INFO_SIZE.x;
+}
+
 void AddItemWindows(Object& canvas, UIManager& hud) {
     InventoryUI& inventory = AddInventoryWindow(canvas, hud);
     hud.playerLoot = AddLootWindow(canvas, inventory).GetObject().Get<ui::CanvasGroup>();
