@@ -286,6 +286,19 @@ TEST_F(ZoneScreenshots, FactoryHorde) {
     SaveScreenshot("factory-horde");
 }
 
+TEST_F(ZoneScreenshots, HordeFirstDrop) {
+    // A newcomer who came with his knife, armed from the round's crate beside him.
+    Enter(Scene::Scene_Horde_01);
+    SetWeather(Weather::AboveDayB);
+    const Ref<DynamicContainer> drop = Find<DynamicContainer>();
+    ASSERT_TRUE(drop);
+    ASSERT_TRUE(ArmFromTheAirDrop(*this));
+    ASSERT_TRUE(drop) << "the other weapon is still in it";
+    player.AimAt(drop->GetObject().Position() + UP * 0.3f);
+    RunFor(1);
+    SaveScreenshot("horde-first-drop");
+}
+
 TEST_F(ZoneScreenshots, FactoryMap) {
     Go(Scene::Scene_Horde_01);
     // Until the round's announcement has gone.

@@ -1,12 +1,16 @@
 #include "support/zone_game.h"
 
+#include <gtest/gtest.h>
+
 #include "common/scenes/scene_loader.h"
 #include "common/settings/global_settings.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "shelter/stash/shelter_stash.h"
+#include "shelter/windows/inventory_slot.h"
 #include "shelter/windows/loot.h"
 #include "survivor/avatar/avatar_setup.h"
+#include "survivor/items/inventory.h"
 #include "survivor/movement/player_state_manager.h"
 #include "survivor/player/player_controller.h"
 #include "survivor/stats/player_stats.h"
@@ -14,12 +18,14 @@
 #include "survivor/weapons/weapon_aiming.h"
 #include "survivor/weapons/weapon_shooting.h"
 #include "zone/game/authority.h"
+#include "zone/game/game_event_manager.h"
 #include "zone/game/layers.h"
 #include "zone/game/tags.h"
 #include "zone/infected/enemy_controller.h"
 #include "zone/infected/enemy_health.h"
 #include "zone/infected/enemy_respawn_manager.h"
 #include "zone/loot/contents_string.h"
+#include "zone/loot/dynamic_container.h"
 #include "zone/loot/item_loot.h"
 #include "zone/loot/lootable.h"
 
@@ -206,6 +212,67 @@ bool OpenByHand(PlayedGame& game, TestPlayer& player, const Lootable& container)
 
 void Open(Lootable& container) {
     container.GetObject().Add<ItemLoot>().Interact();
+}
+
+std::optional<FirstDropRun> ArmFromTheAirDrop(ZoneGame& game) {
+    constexpr float BESIDE = 2.5f;
+    constexpr float LANDED = 0.5f;
+    constexpr double LONGEST_FALL = 40;
+    // Between one press and the next, as a person reads what changed.
+    constexpr double GLANCE = 0.3;
+    TestPlayer& player = game.player;
+    const double start = Time::Now();
+    const Ref<DynamicContainer> drop = Find<DynamicContainer>();
+    if (!drop) {
+        ADD_FAILURE() << "no air drop";
+        return std::nullopt;
+    }
+    const Vec3 landing = GameEventManager::instance->nextAirDropLandingPos;
+    player.Hold(Key::Shift);
+    const bool there = player.FindWayTo(landing, BESIDE, LONGEST_FALL);
+    player.Release(Key::Shift);
+    if (!there) {
+        ADD_FAILURE() << fmt::format("no way to the air drop at ({:.1f}, {:.1f})", landing.x, landing.z);
+        return std::nullopt;
+    }
+    FirstDropRun run{.reached = Time::Now() - start};
+    if (!game.RunUntil([&] { return drop->GetObject().Position().y <= landing.y + LANDED; }, LONGEST_FALL) ||
+        !OpenByHand(game, player, *drop)) {
+        ADD_FAILURE() << "the air drop did not open";
+        return std::nullopt;
+    }
+    const Ref<Loot> window = Find<Loot>(Search::IncludeInactive);
+    const auto pressAndLook = [&](std::string_view what) {
+        const bool pressed = player.ui.Press(what);
+        game.RunFor(GLANCE);
+        return pressed;
+    };
+    if (!pressAndLook("TakeAllButton")) return std::nullopt;
+    // The card of a gun, not the knife's.
+    Ref<InventorySlot> gun;
+    for (const Ref<InventorySlot>& card : window->weaponItemsParent->GetAllInChildren<InventorySlot>()) {
+        const Asset<Item> item = card->GetItem();
+        if (!gun && item && std::static_pointer_cast<const Weapon>(item)->weaponType != Weapon::WeaponType::Knife)
+            gun = card;
+    }
+    if (!gun) {
+        ADD_FAILURE() << "no firearm in the air drop";
+        return std::nullopt;
+    }
+    if (!player.ui.Press(gun->GetObject()) || !pressAndLook("TakeButton")) return std::nullopt;
+    if (player.ui.IsShown("LootWindow")) player.Press(Key::Tab);
+    if (!game.RunUntil([&] { return IsArmedWithAFirearm(player); }, 5)) {
+        ADD_FAILURE() << "no firearm in hand from the air drop";
+        return std::nullopt;
+    }
+    run.armed = Time::Now() - start;
+    return run;
+}
+
+bool IsArmedWithAFirearm(const TestPlayer& player) {
+    const Ref<WeaponShooting> held = player.Hands().activeWeapon;
+    if (!held || held->IsKnife() || !player.Hands().HaveWeaponOnHands()) return false;
+    return held->ammoCount > 0 || Inventory::instance->GetItemTotalAmount(held->AmmoId()) > 0;
 }
 
 std::map<std::string, int> Totals(std::string_view contents) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "content/zone/infected.h"
 #include "support/arena.h"
@@ -60,6 +61,16 @@ std::optional<Vec3> FindViewpoint(Vec3 target, float distance, float firstBearin
 void Open(Lootable& container);
 /// By the loot window's buttons, until the window closes or nothing more fits.
 void TakeEverything(PlayedGame& game, TestPlayer& player);
+/// Seconds from the call, as a newcomer plays the opening of a horde game.
+struct FirstDropRun {
+    double reached = 0;
+    double armed = 0;
+};
+/// Runs for the round's air drop as it comes down, holds E on it once it has landed, takes all and then a firearm by
+/// its card, and closes the window with Tab. Empty, with the test failed, when a step cannot be done.
+std::optional<FirstDropRun> ArmFromTheAirDrop(ZoneGame& game);
+/// Holds a firearm, drawn, with rounds for it in the magazine or the inventory.
+bool IsArmedWithAFirearm(const TestPlayer& player);
 /// Amounts by item id.
 std::map<std::string, int> Totals(std::string_view contents);
 

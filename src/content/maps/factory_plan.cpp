@@ -67,12 +67,25 @@ MapPlan PlanFactory() {
                    {5, {104, 121}, NORTH},
                    {6, {116, 121}, NORTH},
                    {7, {110, 82}, SOUTH}},
-        // Round the square where the player arrives, and at least 40 m from where the infected come in, so that a
-        // lone player who makes for the crate unarmed does not meet a round that has just come in there.
-        .airDrops = {{110, 77},  {98, 80},   {122, 80}, {86, 88},  {134, 88}, {84, 104},  {136, 104},
-                     {134, 120}, {122, 128}, {74, 96},  {146, 96}, {74, 112}, {146, 112}, {144, 130},
-                     {76, 79},   {128, 146}, {98, 96},  {122, 96}, {98, 112}, {122, 112}, {110, 116}},
-        .hordeSpawns = {{110, 30},
+        // Close round where the player arrives, and the infected come in by the works wall, more than 60 m from any
+        // of them: a lone newcomer who runs for the first crate has a gun in his hands well before its round is on
+        // him. A crate stays for ten minutes unless it is emptied, so there are enough points for the crates of the
+        // rounds before.
+        .airDrops = {{110, 77},
+                     {98, 80},
+                     {122, 80},
+                     {98, 96},
+                     {122, 96},
+                     {104, 70},
+                     {116, 70},
+                     {90, 86},
+                     {130, 86},
+                     {92, 74},
+                     {128, 74},
+                     {110, 64},
+                     {86, 98},
+                     {134, 98}},
+        .hordeSpawns = {{70, 16},
                         {30, 28},
                         {20, 104},
                         {26, 166},
@@ -81,9 +94,7 @@ MapPlan PlanFactory() {
                         {196, 194},
                         {198, 146},
                         {200, 62},
-                        {198, 24},
-                        {84, 156},
-                        {168, 54}},
+                        {198, 24}},
     };
 }
 

@@ -118,7 +118,15 @@ TEST_P(ZoneMaps, HaveEverythingWithinReachOnFoot) {
     EXPECT_EQ(game.numbers.size(), game.containers.size());
     EXPECT_EQ(std::ssize(game.respawnLists), content::RESPAWN_LISTS);
 
-    if (GetParam() == Scene::Scene_Horde_01 || GetParam() == Scene::Scene_Horde_02) return;
+    if (GetParam() == Scene::Scene_Horde_01 || GetParam() == Scene::Scene_Horde_02) {
+        // A round comes in well away from its crate, which a newcomer runs to with only his knife.
+        constexpr float CLEAR_OF_THE_CRATES = 60;
+        for (const Place& spawn : game.nests)
+            for (const Place& drop : game.airDrops)
+                EXPECT_GT(Length(Horizontal(spawn.position - drop.position)), CLEAR_OF_THE_CRATES)
+                    << spawn << ", " << drop;
+        return;
+    }
     EXPECT_GE(game.containers.size() - game.cars, 200u);
     EXPECT_GE(game.cars, 25u);
     EXPECT_GE(game.withFuel, 70u) << "the trader sells none";
