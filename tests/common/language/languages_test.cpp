@@ -37,7 +37,7 @@ protected:
 TEST(LanguageTables, AreWholeTranslatedAndPrintable) {
     const Fonts fonts;
     const std::vector<std::string> english = AllTexts(Languages::ENGLISH);
-    ASSERT_EQ(english.size(), 226u);
+    ASSERT_EQ(english.size(), 227u);
     for (int language = 0; language < Languages::COUNT; ++language) {
         const std::vector<std::string> texts = AllTexts(language);
         for (size_t i = 0; i < texts.size(); ++i) {
