@@ -65,11 +65,13 @@ bool Tutorial::IsWelcoming() const {
 
 void Tutorial::TutorialActionShelter() {
     if (RewardsManager::instance) RewardsManager::instance->DailyRewardPanelState(false);
-    isWelcomeOpen = true;
     const GlobalMessages::CustomButton start{Languages::Language->Start, Colors::GetColor32(Colors::buttonYellow),
                                              WhileAlive(this, &Tutorial::ShowDailyRewardAction)};
-    GlobalMessages::instance->DisplayCustomButtonDialog(Languages::Language->WelcomeShelter, {start},
-                                                        Colors::transparent, WELCOME_WIDTH, false);
+    isWelcomeOpen = GlobalMessages::instance->DisplayCustomButtonDialog(Languages::Language->WelcomeShelter, {start},
+                                                                        Colors::transparent, WELCOME_WIDTH, false);
+    // With another dialog open, the welcome is not shown, and has no button to bring the reward out: it comes now,
+    // or as soon as the backend grants it.
+    if (!isWelcomeOpen) ShowDailyRewardAction();
 }
 
 void Tutorial::ShowDailyRewardAction() {

@@ -81,14 +81,15 @@ void GlobalMessages::DisplayMessageDialog(std::string_view message, std::string_
     Open(dialog, closeButtonIncluded);
 }
 
-void GlobalMessages::DisplayCustomButtonDialog(std::string_view message, const std::vector<CustomButton>& customButtons,
+bool GlobalMessages::DisplayCustomButtonDialog(std::string_view message, const std::vector<CustomButton>& customButtons,
                                                std::string_view backgroundColor32, float textWidth,
                                                bool closeButtonIncluded) {
     Object& dialog = message_temp_custom_buttons->GetObject();
-    if (RefusesRequest(dialog)) return;
+    if (RefusesRequest(dialog)) return false;
     Fill(dialog, message, backgroundColor32, textWidth);
     AddButtons(dialog, *customButtonPrefab, customButtons);
     Open(dialog, closeButtonIncluded);
+    return true;
 }
 
 void GlobalMessages::DisplayCustomButtonGroupFriendInvitationDialog(std::string_view message,

@@ -57,7 +57,8 @@ public:
 
     // These two drop a request that comes while they are open.
 
-    void DisplayCustomButtonDialog(std::string_view message, const std::vector<CustomButton>& customButtons,
+    /// False when the request was dropped.
+    bool DisplayCustomButtonDialog(std::string_view message, const std::vector<CustomButton>& customButtons,
                                    std::string_view backgroundColor32, float textWidth, bool closeButtonIncluded);
     void DisplayCustomButtonGroupFriendInvitationDialog(std::string_view message,
                                                         const std::vector<CustomButton>& customButtons,

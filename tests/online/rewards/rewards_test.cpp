@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "common/hints/tutorial.h"
 #include "common/language/languages.h"
+#include "common/messages/global_messages.h"
+#include "common/messages/message_element.h"
+#include "common/widgets/colors.h"
 #include "online/adverts/ads_manager.h"
 #include "online/backend/backend_manager.h"
 #include "online/rewards/rewards_manager.h"
@@ -55,6 +59,28 @@ TEST(DailyReward, WaitsForTheWelcomeAndComesOnceADay) {
     EXPECT_TRUE(ui.CanPress("Day2"));
     EXPECT_EQ(Server().PlayerData.shelterStashLoot.fuel, fuel + Quantity(2));
     EXPECT_EQ(LabelFaults(*ui.Find("DailyRewardPanel")), std::vector<std::string>{});
+}
+
+TEST(DailyReward, ComesWithoutTheWelcomeWhenAnotherDialogIsOpen) {
+    TestGame game;
+    // A dialog that is open before the shelter's first frame leaves no room for the welcome.
+    struct Opener : Referable {
+    } opener;
+    TheWorld().Scenes().loaded.Subscribe(&opener, [] {
+        if (Tutorial::instance)
+            GlobalMessages::instance->DisplayCustomButtonDialog("Busy", {}, Colors::transparent, 450, true);
+    });
+    ASSERT_TRUE(SignInAsGuest(game) && TestPlayer(game).WaitUntilInControl());
+    TheWorld().Scenes().loaded.Unsubscribe(&opener);
+    UiPlayer ui = ScreenOf(game);
+    EXPECT_FALSE(ui.Reads("Welcome to KELMAR"));
+    ASSERT_TRUE(game.RunUntil([&] { return ui.IsShown("DailyRewardPanel"); }, 5));
+    EXPECT_TRUE(GameManager::isGamePause);
+    ui.Press(GlobalMessages::instance->message_temp_custom_buttons->GetObject()
+                 .Get<MessageElement>()
+                 ->closeButton->GetObject());
+    ui.Press("Day1");
+    EXPECT_TRUE(ui.Reads("+ " + std::to_string(Quantity(1))));
 }
 
 TEST(DailyReward, ADayWithoutAButtonOpensNoPanel) {
