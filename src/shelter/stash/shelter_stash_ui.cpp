@@ -129,6 +129,9 @@ void ShelterStashUI::AddItem(const Inventory::ItemSlot& itemSlot, int grid, int 
     UIHelper::SetTransparency(widget->Get<ui::CanvasGroup>(), itemSlot.amount > 0 ? 1 : EMPTY_SLOT_ALPHA);
 
     InventorySlot& slot = *widget->Get<InventorySlot>();
+    // A rebuilt grid is new to the player's taps: the tap after a quick double tap only focuses, and takes no
+    // second stack.
+    slot.ForgetTaps();
     slot.index = index;
     slot.InventoryUI = InventoryUI;
     slot.isShelterStashSlot = true;

@@ -23,6 +23,8 @@ public:
     void Deselect();
     void SetFocus();
     void OnClick();
+    /// The next tap is a first one, as on a new widget.
+    void ForgetTaps() { lastTapTime = 0; }
 
     // Both do nothing on an empty slot.
     void UseItem() const;

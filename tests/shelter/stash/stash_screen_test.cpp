@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/items/items.h"
 #include "shelter/stash/shelter_stash.h"
 #include "shelter/stash/shelter_stash_ui.h"
 #include "shelter/windows/inventory_slot.h"
@@ -60,6 +61,23 @@ TEST_F(StashScreen, TakesNoMoreThanItHoldsAndTakesItAllBack) {
     }
     EXPECT_FALSE(Screen().HasPlayerEquipment());
     EXPECT_EQ(ShelterStash().RequestAmount("mm9"), 70);
+}
+
+TEST_F(StashScreen, TakesOneStackForThreeQuickTaps) {
+    SetStash(game, {{"mm9", 200}});
+    FocusInStash(ui, "mm9");
+    game.RunFor(0.3);
+    const auto slotOf = [](std::string_view id) -> const Object& {
+        for (const Ref<InventorySlot>& slot :
+             Screen().grids[ShelterStashUI::AMMO].itemsParent->GetAllInChildren<InventorySlot>())
+            if (slot->GetItem()->id == id) return slot->GetObject();
+        throw std::runtime_error("no slot");
+    };
+    const double start = Time::Now();
+    for (int tap = 0; tap < 3; ++tap) ui.Press(slotOf("mm9"));
+    ASSERT_LT(Time::Now() - start, 0.2) << "the taps were not quick";
+    EXPECT_EQ(Inventory::instance->GetItemTotalAmount("mm9"), content::LoadItem("mm9")->maxStackSize);
+    EXPECT_EQ(Focused().GetItem()->id, "mm9");
 }
 
 TEST_F(StashScreen, GivesTheHudItsWindowsBack) {
