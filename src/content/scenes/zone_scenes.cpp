@@ -4,6 +4,7 @@
 #include "content/screens/hud/hud.h"
 #include "content/zone/placing.h"
 #include "content/zone/zone.h"
+#include "shelter/windows/unique_id_allocator.h"
 #include "zone/loot/item_loot_manager.h"
 #include "zone/loot/item_loot_sync.h"
 
@@ -46,6 +47,7 @@ void BuildZoneScene(SceneBuild& scene, const ZoneMap& map) {
     scene.Then([](SceneBuild&) { PrepareInfectedFigures(); });
     scene.Then([root](SceneBuild& next) {
         NumberContainers(*root);
+        next.Add("UniqueIDAllocator").Add<UniqueIDAllocator>();
         AddGameDriver(next);
         AddInfectedSpawner(next.Add("EnemyRespawnManager"));
         AddLootManager(next.Add("ItemLootManager"));
