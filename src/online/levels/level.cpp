@@ -23,7 +23,8 @@ Level::Level() : experience(StoredExperience()) {
 void Level::UpdateValues() {
     const int levelBefore = GetLevelNumber();
     experience = StoredExperience();
-    // The backend works out by the player's level what the trader offers.
+    // The backend works out by the player's level which items the trader may sell. The copy fetched at the sign-in
+    // would keep what this level unlocks locked until the next sign-in, though the summary has just listed it.
     if (GetLevelNumber() > levelBefore) BackendManager::instance->GetLiveData();
 }
 

@@ -8,6 +8,10 @@ namespace kelmar {
 
 /// The player's experience as the backend has it, and the level that follows from it. Levels count from 0 here, and
 /// from 1 on the screen.
+///
+/// The level is worked out from the experience whenever it is asked for, not once when the record is made: the
+/// answer that stores a game's experience may come after the shelter has started, and a level fixed before it would
+/// stay at the old one for the whole visit, on the top bar and in the unlocks that the summary lists.
 class Level final : public Referable {
 public:
     static constexpr int maxLevel = 99;
@@ -24,6 +28,7 @@ public:
 
     Level();
 
+    /// Follows the player data. A level-up fetches the live data again.
     void UpdateValues();
 
     int GetLevelNumber() const { return GetLevelByExperience(experience); }

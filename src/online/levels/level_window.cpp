@@ -52,7 +52,8 @@ void LevelWindow::SetLevelNumber(int level) {
     shownLevel = level + 1;
     currentLevelText->SetText(std::to_string(shownLevel));
     nextLevelText->SetText(std::to_string(shownLevel + 1));
-    if (levelImage) levelImage->sprite = GetLevelSprite(shownLevel);
+    if (!levelImage) return;
+    if (Asset<ui::Sprite> badge = GetLevelSprite(shownLevel)) levelImage->sprite = std::move(badge);
 }
 
 void LevelWindow::ShowFinalLevel() {

@@ -11,7 +11,11 @@ void UserInfo::OnCreate() {
 }
 
 void UserInfo::UpdateUserInfo() {
-    if (!BackendManager::instance) return;
+    if (!BackendManager::instance) {
+        for (const Ref<ui::Text>& text : {playerNicknameText, kelmarCoinsText, kelmarPointsText, fuelText})
+            if (text) text->SetText({});
+        return;
+    }
     const PlayerData& player = BackendManager::instance->PlayerData;
     playerNicknameText->SetText(Literal(player.nickname));
     kelmarCoinsText->SetText(std::to_string(player.kelmarCoins));

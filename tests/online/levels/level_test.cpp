@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "online/levels/level_window.h"
+#include "online/levels/user_info.h"
 #include "support/shelter_screens.h"
 #include "support/test_player.h"
+#include "support/test_world.h"
+#include "support/ui_player.h"
+#include "zone/game/game_manager.h"
 
 namespace kelmar {
 namespace {
@@ -13,6 +17,51 @@ TEST(Level, RisesEveryFourThousandPointsUpToTheLast) {
     for (const auto& [points, level] :
          {std::pair{-5, 0}, {0, 0}, {3999, 0}, {4000, 1}, {395'999, 98}, {396'000, 99}, {INT_MAX, 99}})
         EXPECT_EQ(Level::GetLevelByExperience(points), level) << points;
+}
+
+/// A top bar of its own, with no backend client, no badges and no game driver but its `Level` record.
+class BareTopBar : public testing::Test, protected TestWorld {
+protected:
+    BareTopBar() {
+        ProvideUi(world);
+        GameManager::Level = std::make_shared<Level>();
+        world.Build([this] {
+            Object& bar = world.Create("UserInfo");
+            const auto part = [&](const char* name) -> Object& {
+                Object& object = world.Create(name);
+                object.SetParent(bar);
+                return object;
+            };
+            window = part("LevelWindow").Add<LevelWindow>();
+            window->levelImage = window->GetObject().Add<ui::Image>();
+            window->levelImage->sprite = badge;
+            window->currentLevelText = part("CurrentLevel").Add<ui::Text>();
+            window->nextLevelText = part("NextLevel").Add<ui::Text>();
+            window->progressSlider = part("Progress").Add<ui::Slider>();
+            window->newProgressSlider = part("Gain").Add<ui::Slider>();
+            window->maxLevelContent = part("LastLevel");
+            UserInfo& info = bar.Add<UserInfo>();
+            for (Ref<ui::Text>* text :
+                 {&info.playerNicknameText, &info.kelmarCoinsText, &info.kelmarPointsText, &info.fuelText}) {
+                *text = part("Text").Add<ui::Text>();
+                (*text)->SetText("left over");
+                texts.push_back(*text);
+            }
+        });
+    }
+    ~BareTopBar() override { GameManager::Level.reset(); }
+
+    const Asset<ui::Sprite> badge = ui::MakeSprite([] { return Picture(2, 2); });
+    Ref<LevelWindow> window;
+    std::vector<Ref<ui::Text>> texts;
+};
+
+TEST_F(BareTopBar, KeepsItsPictureWithoutABadgeAndEmptiesItsTextsWithoutABackend) {
+    RunFrames(2);
+    window->SetLevel();
+    EXPECT_EQ(window->currentLevelText->GetText(), "1");
+    EXPECT_EQ(window->levelImage->sprite, badge);
+    for (const Ref<ui::Text>& text : texts) EXPECT_EQ(text->GetText(), "");
 }
 
 TEST(Level, TheTopBarFollowsTheExperience) {
