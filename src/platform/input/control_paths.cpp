@@ -33,13 +33,6 @@ std::string PathOf(Key key) {
     return "<Keyboard>/" + ToLower(name.starts_with(DIGIT) ? name.substr(DIGIT.size()) : name);
 }
 
-/// Fine near the middle, for aiming, and quick at the rim, for turning round.
-Vec2 Turning(Vec2 stick) {
-    constexpr float MIDDLE_GAIN = 0.6f;
-    constexpr float RIM_GAIN = 2.2f;
-    return stick * Lerp(MIDDLE_GAIN, RIM_GAIN, Dot(stick, stick));
-}
-
 template <class Button>
 std::function<Vec2()> ButtonControl(const Input& input, Button button) {
     return [&input, button] { return Vec2{input.IsDown(button) ? 1 : 0, 0}; };
@@ -49,7 +42,7 @@ std::function<Vec2()> ButtonControl(const Input& input, Button button) {
 
 std::function<Vec2()> ControlAt(const Input& input, std::string_view path) {
     if (path == "<Gamepad>/leftStick") return [&input] { return input.Stick(PadStick::Left); };
-    if (path == "<Gamepad>/rightStick") return [&input] { return Turning(input.Stick(PadStick::Right)); };
+    if (path == "<Gamepad>/rightStick") return [&input] { return input.Stick(PadStick::Right); };
     if (path == "<VirtualMouse>/delta") return [&input] { return input.MouseDelta() / MOUSE_PIXELS_PER_UNIT; };
     if (path == "<Mouse>/leftButton") return ButtonControl(input, MouseButton::Left);
     if (path == "<Mouse>/rightButton") return ButtonControl(input, MouseButton::Right);

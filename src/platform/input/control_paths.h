@@ -13,8 +13,7 @@ class Input;
 inline constexpr float MOUSE_PIXELS_PER_UNIT = 12;
 
 /// What reads the control at a path such as "<Keyboard>/w", "<Mouse>/leftButton" or "<Gamepad>/dpad/up"; a button
-/// reads as (1, 0) while it is down. An unknown path is a `FatalError`. The right stick, which turns the view,
-/// reads more than 1 at its rim.
+/// reads as (1, 0) while it is down, and a stick as it is tilted, up to 1. An unknown path is a `FatalError`.
 std::function<Vec2()> ControlAt(const Input& input, std::string_view path);
 
 } // namespace kelmar

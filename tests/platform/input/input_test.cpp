@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view ACTIONS = R"json({"name": "Player", "actions": [
   {"name": "Move", "type": "Value", "bindings": [{"path": "<Gamepad>/leftStick"},
     {"composite": "2DVector", "up": "<Keyboard>/w", "down": "<Keyboard>/s", "left": "<Keyboard>/a", "right": "<Keyboard>/d"}]},
-  {"name": "Look", "type": "PassThrough", "bindings": [{"path": "<VirtualMouse>/delta"}]},
+  {"name": "Look", "type": "PassThrough", "bindings": [{"path": "<VirtualMouse>/delta"}, {"path": "<Gamepad>/rightStick"}]},
   {"name": "Fire", "bindings": [{"path": "<Mouse>/leftButton"}, {"path": "<Gamepad>/rightTrigger"}, {"path": "<Keyboard>/1"}]},
   {"name": "Crouch", "bindings": [{"path": "<Keyboard>/c", "interaction": "Tap(duration=0.35)"}]},
   {"name": "Prone", "bindings": [{"path": "<Keyboard>/c", "interaction": "Hold"}]}]})json";
@@ -64,6 +64,19 @@ TEST_F(Actions, TakeTheStrongestOfKeysPadAndScreen) {
     input.ReportKey(Key::D, true);
     RunFrames(1);
     EXPECT_EQ(move.Value(), Normalized(Vec2{1, 1}));
+}
+
+TEST_F(Actions, ReadBothSticksAsTheyAreTilted) {
+    const InputAction& move = map.FindAction("Move");
+    const InputAction& look = map.FindAction("Look");
+    for (const float tilt : {0.3f, 0.6f, 1.0f}) {
+        input.ReportPadStick(PadStick::Left, {tilt, 0});
+        input.ReportPadStick(PadStick::Right, {0, tilt});
+        RunFrames(1);
+        EXPECT_GT(move.Value().x, 0) << tilt;
+        EXPECT_LE(move.Value().x, 1) << tilt;
+        EXPECT_EQ(look.Value(), Vec2(0, move.Value().x)) << tilt;
+    }
 }
 
 TEST_F(Actions, MustBePressedAgainAfterAResetOrALostDevice) {

@@ -57,8 +57,8 @@ TEST_F(Devices, AGamepadPlaysAloneOrBesideTheKeysAndHidesTheTouchButtons) {
     player.Press(PadButton::RightTrigger, 1);
     input.ReportPadStick(PadStick::Left, {});
     input.ReportPadStick(PadStick::Right, {});
-    EXPECT_GT(Length(Place()), 0.7f);
-    EXPECT_NEAR(Heading(), 158, 8);
+    EXPECT_GT(Length(Place()), 1);
+    EXPECT_NEAR(Heading(), 72, 6);
     EXPECT_LE(rifle.ammoCount, fullMagazine - 5);
 
     player.Press(PadButton::RightStickPress);
