@@ -18,7 +18,8 @@ namespace {
 
 /// Also the most passwords that are hashed at once, which bounds the memory.
 constexpr unsigned THREADS = 4;
-constexpr unsigned MAX_CONNECTIONS = 900;
+/// For a peer that does not take its answer. Coming requests have `REQUEST_SECONDS`.
+constexpr unsigned IDLE_SECONDS = 15;
 /// A body beyond the limit is read and thrown away up to here, so that its sender can be told; then it is cut off.
 constexpr size_t MAX_DISCARDED_BYTES = 1024 * 1024;
 
@@ -88,12 +89,19 @@ MHD_Result OnRequest(void* service, MHD_Connection* connection, const char* path
         body.received += size;
         return body.received <= MAX_DISCARDED_BYTES ? MHD_YES : MHD_NO;
     }
+    RequestDeadlines::Answering(connection);
     return Respond(connection, MHD_HTTP_OK,
                    static_cast<BackendService*>(service)->Handle(body.kept, AddressOf(connection)));
 }
 
-void OnRequestEnded(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+void OnRequestEnded(void*, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
     delete static_cast<Body*>(std::exchange(*state, nullptr));
+    RequestDeadlines::Answered(connection);
+}
+
+void OnConnection(void* deadlines, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode event) {
+    if (event == MHD_CONNECTION_NOTIFY_STARTED) static_cast<RequestDeadlines*>(deadlines)->Opened(connection, context);
+    if (event == MHD_CONNECTION_NOTIFY_CLOSED) static_cast<RequestDeadlines*>(deadlines)->Closed(context);
 }
 
 } // namespace
@@ -114,6 +122,7 @@ HttpsBackendServer::HttpsBackendServer(BackendService& service, const Options& o
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, options.connectionsPerAddress,
         MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS,
         MHD_OPTION_NOTIFY_COMPLETED, &OnRequestEnded, nullptr,
+        MHD_OPTION_NOTIFY_CONNECTION, &OnConnection, &deadlines,
         MHD_OPTION_END);
     // clang-format on
     if (!daemon) throw FatalError("cannot serve on {}:{}", options.address, port);

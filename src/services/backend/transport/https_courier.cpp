@@ -90,7 +90,7 @@ HttpsCourier::Transfer HttpsCourier::NewTransfer() const {
     curl_easy_setopt(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_3));
     curl_easy_setopt(handle, CURLOPT_SSL_SESSIONID_CACHE, 0L);
     // Never pick up a connection at the moment when the server closes it.
-    curl_easy_setopt(handle, CURLOPT_MAXAGE_CONN, static_cast<long>(HttpsBackendServer::IDLE_SECONDS * 2 / 3));
+    curl_easy_setopt(handle, CURLOPT_MAXAGE_CONN, static_cast<long>(HttpsBackendServer::REQUEST_SECONDS * 2 / 3));
     return transfer;
 }
 
