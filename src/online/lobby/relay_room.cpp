@@ -230,7 +230,7 @@ void RelayRoom::OnDisconnected(DisconnectCause cause) {
 }
 
 void RelayRoom::EndLostSearch() {
-    // Nothing would come of it: the player is told, and may start again, which connects anew.
+    // Without the relay the search can find no one; the next start connects anew.
     if (const Ref<EncounterPanel> panel = Panel()) panel->OnCancelMatch();
     Settings().isConnectionLostMessageShowed = false;
     Settings().IsConnectionLost();
