@@ -94,6 +94,8 @@ struct Call {
 struct Stream {
     StreamRecord record;
 };
+/// Answered by `MasterIs`.
+struct AskMaster {};
 
 } // namespace request
 
@@ -162,6 +164,10 @@ struct Streamed {
     MessageInfo info;
     StreamRecord record;
 };
+/// To the sender of `AskMaster` only, after all that was sent to it before.
+struct MasterIs {
+    int actor = NO_ACTOR;
+};
 
 } // namespace notice
 
@@ -170,13 +176,13 @@ using RelayRequest =
     std::variant<request::Hello, request::CreateRoom, request::JoinRoom, request::JoinRandomRoom, request::LeaveRoom,
                  request::FindFriends, request::SetRoomOpen, request::SetRoomProperties, request::SetPlayerProperties,
                  request::SetExpectedUsers, request::SetMaster, request::LoadScene, request::Instantiate,
-                 request::Destroy, request::Call, request::Stream>;
+                 request::Destroy, request::Call, request::Stream, request::AskMaster>;
 
 using RelayNotice =
     std::variant<notice::Welcome, notice::Disconnected, notice::PlayersOnline, notice::FriendsFound, notice::Left,
                  notice::Joined, notice::JoinFailed, notice::PlayerEntered, notice::PlayerLeft, notice::MasterChanged,
                  notice::RoomOpenChanged, notice::RoomPropertiesChanged, notice::PlayerPropertiesChanged,
                  notice::ExpectedUsersChanged, notice::SceneChanged, notice::Instantiated, notice::Destroyed,
-                 notice::Called, notice::Streamed>;
+                 notice::Called, notice::Streamed, notice::MasterIs>;
 
 } // namespace kelmar

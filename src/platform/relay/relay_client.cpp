@@ -7,6 +7,9 @@ namespace {
 
 /// For the token and the connection together. Each fails sooner by itself, unless the player signs out meanwhile.
 constexpr double CONNECT_SECONDS = 30;
+/// Of silence, after which the relay may have given the master's part to another. Shorter than the relay waits, and
+/// longer than a frame should ever take.
+constexpr double STALL_SECONDS = 2;
 
 /// True once in every tick of a rate. The ticks lie on one grid, so that streams go out as soon as they are written.
 bool IsDue(double& next, double now, int perSecond) {
@@ -124,6 +127,7 @@ void RelayClient::ClearRoom() {
     join.reset();
     room.reset();
     localActor = NO_ACTOR;
+    masterQuestions = 0;
     lastSerial = 0;
     roomScene.reset();
     sceneLoad = {};
@@ -174,6 +178,18 @@ bool RelayClient::BeginSceneLoad(int buildIndex) {
     hasNewObjects = true;
     roomScene = buildIndex;
     return true;
+}
+
+void RelayClient::DoubtMastership() {
+    const double now = world.Time().realNow;
+    const bool stalled =
+        now - std::exchange(lastDelivery, now) > STALL_SECONDS || transport->SilentSeconds() > STALL_SECONDS;
+    // Alone, it stays the master whatever happens.
+    if (!stalled || !IsMasterClient() || room->PlayerCount() == 1) return;
+    // Until the relay answers, after all it sent before, this peer acts as master no more.
+    ++masterQuestions;
+    transport->Send(request::AskMaster{});
+    transport->Flush();
 }
 
 void RelayClient::Defer(Action raise) {

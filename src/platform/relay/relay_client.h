@@ -67,7 +67,8 @@ public:
     const Room* CurrentRoom() const { return room ? &*room : nullptr; }
     /// `NO_ACTOR` outside a room.
     int LocalActor() const { return localActor; }
-    bool IsMasterClient() const { return room && room->masterActor == localActor; }
+    /// Not after a stall of this peer or its line, until the relay has said who the master is now.
+    bool IsMasterClient() const { return room && room->masterActor == localActor && masterQuestions == 0; }
     /// Master only, and this peer stops being the master at once. There are never two masters, and a new one has got
     /// all that the one before it sent by the time of `masterChanged`.
     bool SetMasterClient(int actorNumber);
@@ -113,7 +114,8 @@ public:
     Event<const RoomPlayer&> playerEntered;
     /// The room no longer lists the player and has its new master, whose `masterChanged` follows.
     Event<const RoomPlayer&> playerLeft;
-    /// With the new master's actor number.
+    /// With the new master's actor number; also with this peer's own when, after a stall, the relay has said that it
+    /// is still the master, since it has left undone meanwhile what a master does.
     Event<int> masterChanged;
     /// Both with what was set.
     Event<const Properties&> roomPropertiesChanged;
@@ -140,6 +142,7 @@ private:
     void SendJoin();
     void ClearRoom();
     bool BeginSceneLoad(int buildIndex);
+    void DoubtMastership();
     void Defer(Action raise);
     void Deliver();
     void SendQueued();
@@ -170,6 +173,9 @@ private:
 
     std::optional<Room> room;
     int localActor = NO_ACTOR;
+    /// Asked after a stall, and not yet answered.
+    int masterQuestions = 0;
+    double lastDelivery = 0;
     int lastSerial = 0;
     std::optional<int> roomScene;
     Ref<SceneLoad> sceneLoad;

@@ -95,6 +95,14 @@ private:
         client.masterChanged.Raise(changed.actor);
     }
 
+    void Take(const notice::MasterIs& answer, Room& room) {
+        client.masterQuestions = std::max(client.masterQuestions - 1, 0);
+        const bool moved = std::exchange(room.masterActor, answer.actor) != answer.actor;
+        // A master that doubted itself has left undone what fell due meanwhile.
+        if (client.masterQuestions == 0 && (moved || answer.actor == client.localActor))
+            client.masterChanged.Raise(answer.actor);
+    }
+
     void Take(const notice::RoomOpenChanged& changed, Room& room) { room.isOpen = changed.isOpen; }
     void Take(const notice::ExpectedUsersChanged& changed, Room& room) { room.expectedUsers = changed.users; }
 
@@ -141,6 +149,7 @@ private:
 };
 
 void RelayClient::Deliver() {
+    DoubtMastership();
     // Never in the frame of their cause, so that whoever caused them can be gone by then.
     while (!deferred.empty() && deferred.front().afterFrame < world.Time().frame) {
         const Action raise = std::move(deferred.front().raise);

@@ -19,6 +19,8 @@ public:
     virtual void Flush() = 0;
     virtual std::optional<RelayNotice> Receive() = 0;
     virtual RelayTraffic Traffic() const = 0;
+    /// Since the relay was last heard from; 0 where it cannot fall silent.
+    virtual double SilentSeconds() const { return 0; }
 };
 
 } // namespace kelmar

@@ -6,10 +6,11 @@ namespace {
 /// Of packets that wait for an earlier one. The library's own limit is 32 MB for each peer.
 constexpr size_t MAX_WAITING_BYTES = 256 << 10;
 
-// A peer that has stopped answering is given up after about three seconds.
+// A peer that has stopped answering is given up after twelve seconds: a phone's line stalls for up to ten in a
+// tunnel or on a change of network, and a stopped process as long.
 constexpr uint32_t TIMEOUT_LIMIT = 32;
-constexpr uint32_t TIMEOUT_MIN_MS = 2000;
-constexpr uint32_t TIMEOUT_MAX_MS = 4000;
+constexpr uint32_t TIMEOUT_MIN_MS = 12000;
+constexpr uint32_t TIMEOUT_MAX_MS = 12000;
 
 } // namespace
 

@@ -11,6 +11,7 @@
 
 #include "platform/core/clock.h"
 #include "services/relay/enet_common.h"
+#include "services/relay/enet_cookie.h"
 #include "services/relay/transports.h"
 
 namespace kelmar::services {
@@ -18,6 +19,8 @@ namespace {
 
 constexpr double CONNECT_SECONDS = 4;
 constexpr double GOODBYE_SECONDS = 1;
+/// Between questions for a cookie, of which a few may be lost.
+constexpr double ASK_SECONDS = 0.25;
 /// How often an idle connection looks after its resending and its pings.
 constexpr int WAIT_MS = 20;
 constexpr uint64_t UDP_IP_HEADER_BYTES = 28;
@@ -27,6 +30,8 @@ constexpr uint64_t UDP_IP_HEADER_BYTES = 28;
 struct EnetLink::Totals {
     std::atomic<uint64_t> in = 0;
     std::atomic<uint64_t> out = 0;
+    /// When the server's last datagram came, or the connection was opened.
+    std::atomic<double> lastHeard = 0;
 };
 
 class EnetLink::Session {
@@ -68,10 +73,21 @@ private:
     DisconnectCause Run(const std::string& host, uint16_t port) {
         const std::optional<ENetAddress> address = Resolve(host, port);
         const EnetHost enet = MakeEnetHost(nullptr, 1, MAX_NOTICE_BYTES);
-        ENetPeer* const peer = address && enet ? enet_host_connect(enet.get(), &*address, CHANNEL_COUNT, 0) : nullptr;
-        if (!peer) return DisconnectCause::Unreachable;
+        if (!address || !enet) return DisconnectCause::Unreachable;
 
         const double connectBy = clock.Now() + CONNECT_SECONDS;
+        std::optional<uint32_t> cookie;
+        for (double nextAsk = 0; !cookie; cookie = TakeCookie(enet->socket, *address)) {
+            if (closing || clock.Now() > connectBy) return DisconnectCause::Unreachable;
+            if (clock.Now() >= nextAsk) {
+                AskForCookie(enet->socket, *address);
+                nextAsk = clock.Now() + ASK_SECONDS;
+            }
+            Wait(*enet);
+        }
+        ENetPeer* const peer = enet_host_connect(enet.get(), &*address, CHANNEL_COUNT, *cookie);
+        if (!peer) return DisconnectCause::Unreachable;
+
         while (!connected) {
             if (const auto ended = Service(*enet)) return *ended;
             if (!connected && (closing || clock.Now() > connectBy)) return DisconnectCause::Unreachable;
@@ -117,6 +133,7 @@ private:
     }
 
     void CountTraffic(ENetHost& enet) {
+        if (enet.totalReceivedPackets > 0) totals.lastHeard = clock.Now();
         totals.in += std::exchange(enet.totalReceivedData, 0);
         totals.in += std::exchange(enet.totalReceivedPackets, 0) * UDP_IP_HEADER_BYTES;
         totals.out += std::exchange(enet.totalSentData, 0);
@@ -154,6 +171,7 @@ EnetLink::~EnetLink() = default;
 
 void EnetLink::Open() {
     Close();
+    totals->lastHeard = SystemClock().Now();
     session = std::make_unique<Session>(host, port, *totals);
 }
 
@@ -174,6 +192,10 @@ std::optional<LinkEvent> EnetLink::Receive() {
 
 RelayTraffic EnetLink::Traffic() const {
     return {totals->in, totals->out};
+}
+
+double EnetLink::SilentSeconds() const {
+    return session ? SystemClock().Now() - totals->lastHeard : 0;
 }
 
 std::unique_ptr<RelayTransport> MakeEnetRelayTransport(std::string host, uint16_t port) {

@@ -17,6 +17,7 @@ public:
     std::optional<LinkEvent> Receive() override;
     /// With the headers of ENet, UDP and IP.
     RelayTraffic Traffic() const override;
+    double SilentSeconds() const override;
 
 private:
     class Session;

@@ -2,8 +2,11 @@
 
 #include <thread>
 
+#include <enet/time.h>
+
 #include "platform/core/fatal_error.h"
 #include "services/relay/enet_common.h"
+#include "services/relay/enet_cookie.h"
 #include "services/relay/relay_server.h"
 
 namespace kelmar::services {
@@ -25,6 +28,11 @@ public:
         return ++sent % PACKETS_BETWEEN_BACKLOG_CHECKS != 0 || enet_list_size(&peer.outgoingCommands) <= MAX_BACKLOG;
     }
 
+    double SilentSeconds() const override {
+        constexpr double MS = 1000;
+        return ENET_TIME_DIFFERENCE(peer.host->serviceTime, peer.lastReceiveTime) / MS;
+    }
+
     void Close(DisconnectCause cause) override {
         if (cause == DisconnectCause::ServerStopped)
             enet_peer_disconnect_now(&peer, FarewellCode(cause));
@@ -44,6 +52,7 @@ EnetHost Listen(const std::string& address, uint16_t port, const RelayLimits& li
     EnetHost host = MakeEnetHost(&*local, peerCount, MAX_REQUEST_BYTES);
     if (!host) throw FatalError("cannot listen on {}:{} (UDP): the port is in use or not available", address, port);
     host->duplicatePeers = limits.connectionsPerAddress + SPARE_PEERS;
+    ScreenConnections(*host);
     return host;
 }
 

@@ -45,6 +45,7 @@ public:
     }
 
     RelayTraffic Traffic() const override { return link->Traffic(); }
+    double SilentSeconds() const override { return link->SilentSeconds(); }
 
 private:
     void ReadPacket() {

@@ -25,6 +25,8 @@ public:
     virtual void Send(std::vector<Packet> packets) = 0;
     virtual std::optional<LinkEvent> Receive() = 0;
     virtual RelayTraffic Traffic() const = 0;
+    /// Since the server was last heard from, while a connection is open.
+    virtual double SilentSeconds() const { return 0; }
 };
 
 /// The relay's end of one connection. Neither call may call back into the relay.
@@ -35,6 +37,8 @@ public:
     /// False when the client has fallen too far behind to be served.
     virtual bool Send(Packet packet) = 0;
     virtual void Close(DisconnectCause cause) = 0;
+    /// Since the client last showed that it receives.
+    virtual double SilentSeconds() const { return 0; }
 };
 
 /// Speaks the wire format over a link.

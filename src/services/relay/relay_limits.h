@@ -11,7 +11,10 @@ struct RelayLimits {
     int rooms = 500;
     int playersPerRoom = 16;
     /// Seconds in which a new connection must say who it is.
-    double helloSeconds = 10;
+    double helloSeconds = 5;
+    /// Of silence, after which the master's part goes to the first member who is still heard from. The silent one
+    /// stays in the room for as long as the transport keeps it.
+    double masterSilenceSeconds = 3;
 
     /// Instantiated objects: in a room at which the master can add no more, and that one player owns.
     int objectsPerRoom = 4096;

@@ -202,6 +202,7 @@ void RelayServer::CloseDropped() {
 void RelayServer::DoChores() {
     const double now = clock.Now();
     nextChores = now + CHORE_SECONDS;
+    for (ServedRoom& room : rooms) room.PassOnSilentMaster();
     for (auto& [id, client] : connections) {
         if (client.ids) {
             const int count = playersOnline.at(client.realm);

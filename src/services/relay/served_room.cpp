@@ -63,8 +63,26 @@ void ServedRoom::Remove(Connection& client) {
 
     for (const ViewId view : ObjectsOf(actor)) RemoveObject(view);
     notice::PlayerLeft left{actor};
-    if (actor == room.masterActor) left.newMaster = room.masterActor = members.begin()->first;
+    if (actor == room.masterActor) left.newMaster = room.masterActor = Heir();
     Broadcast(left);
+}
+
+void ServedRoom::PassOnSilentMaster() {
+    const auto master = members.find(room.masterActor);
+    if (master == members.end() || !IsSilent(*master->second)) return;
+    const int heir = Heir();
+    if (heir == room.masterActor) return;
+    room.masterActor = heir;
+    Broadcast(notice::MasterChanged{heir});
+}
+
+int ServedRoom::Heir() const {
+    const auto heard = std::ranges::find_if(members, [this](const auto& member) { return !IsSilent(*member.second); });
+    return (heard == members.end() ? members.begin() : heard)->first;
+}
+
+bool ServedRoom::IsSilent(const Connection& client) const {
+    return client.link->SilentSeconds() > limits.masterSilenceSeconds;
 }
 
 void ServedRoom::Serve(Connection& sender, const request::SetRoomOpen& request) {
@@ -111,6 +129,10 @@ void ServedRoom::Serve(Connection& sender, const request::SetMaster& request) {
     }
 }
 
+void ServedRoom::Serve(Connection& sender, const request::AskMaster&) {
+    sender.Tell(notice::MasterIs{room.masterActor});
+}
+
 void ServedRoom::Serve(Connection& sender, const request::LoadScene& request) {
     if (!IsMaster(sender) || scene == request.buildIndex) return;
     scene = request.buildIndex;
@@ -120,7 +142,11 @@ void ServedRoom::Serve(Connection& sender, const request::LoadScene& request) {
 void ServedRoom::Serve(Connection& sender, const request::Instantiate& request) {
     const NetworkObject& object = request.object;
     if (object.view.creator != sender.actor || objects.contains(object.view)) return;
-    if (object.isRoomObject && !IsMaster(sender)) return;
+    if (object.isRoomObject && !IsMaster(sender)) {
+        // Made while the sender still took itself for the master, which another has become meanwhile.
+        sender.Tell(notice::Destroyed{object.view});
+        return;
+    }
 
     const bool tooMany = object.isRoomObject ? std::ssize(objects) >= limits.objectsPerRoom
                                              : std::ssize(ObjectsOf(sender.actor)) >= limits.objectsPerPlayer;

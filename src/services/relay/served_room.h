@@ -24,12 +24,15 @@ public:
     /// The connection must stay where it is until it has left.
     void Admit(Connection& client, std::string nickname);
     void Remove(Connection& client);
+    /// Gives the master's part to another when the master has been silent too long.
+    void PassOnSilentMaster();
 
     void Serve(Connection& sender, const request::SetRoomOpen& request);
     void Serve(Connection& sender, const request::SetRoomProperties& request);
     void Serve(Connection& sender, const request::SetPlayerProperties& request);
     void Serve(Connection& sender, const request::SetExpectedUsers& request);
     void Serve(Connection& sender, const request::SetMaster& request);
+    void Serve(Connection& sender, const request::AskMaster& request);
     void Serve(Connection& sender, const request::LoadScene& request);
     void Serve(Connection& sender, const request::Instantiate& request);
     void Serve(Connection& sender, const request::Destroy& request);
@@ -44,6 +47,9 @@ private:
     };
 
     bool IsMaster(const Connection& client) const { return client.actor == room.masterActor; }
+    bool IsSilent(const Connection& client) const;
+    /// The first member who is still heard from, or else the first.
+    int Heir() const;
     MessageInfo Stamp(const Connection& sender) const { return {sender.actor, IsMaster(sender)}; }
     /// A scene's views are known only to the clients, so any of them may exist.
     bool MayExist(ViewId view) const { return view.creator == ViewId::SCENE || objects.contains(view); }

@@ -173,6 +173,7 @@ private:
     void Field(request::Destroy& m) { (*this)(m.view); }
     void Field(request::Call& m) { (*this)(m.target, m.call); }
     void Field(request::Stream& m) { (*this)(m.record); }
+    void Field(request::AskMaster&) {}
 
     // Notices.
 
@@ -195,6 +196,7 @@ private:
     void Field(notice::Destroyed& m) { (*this)(m.view); }
     void Field(notice::Called& m) { (*this)(m.info, m.call); }
     void Field(notice::Streamed& m) { (*this)(m.info, m.record); }
+    void Field(notice::MasterIs& m) { (*this)(m.actor); }
 
     Wire& wire;
 };

@@ -1,6 +1,5 @@
 #include <thread>
 
-#include <arpa/inet.h>
 #include <unistd.h>
 
 #include "platform/core/fatal_error.h"
@@ -10,44 +9,6 @@
 
 namespace kelmar::services {
 namespace {
-
-/// Carries one client's datagrams to a loopback port and back, but only while it is pumped.
-class Cable {
-public:
-    explicit Cable(uint16_t serverPort) : server(Loopback(serverPort)) {
-        socklen_t size = sizeof own;
-        EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&own), size), 0);
-        getsockname(socket, reinterpret_cast<sockaddr*>(&own), &size);
-    }
-    ~Cable() { close(socket); }
-
-    uint16_t Port() const { return ntohs(own.sin_port); }
-    void Inject(std::string_view datagram) const { Send(datagram, server); }
-
-    void Pump() {
-        std::array<char, 2048> bytes{};
-        sockaddr_in from{};
-        socklen_t size = sizeof from;
-        ssize_t got = 0;
-        while ((got = recvfrom(socket, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&from), &size)) > 0) {
-            const bool fromServer = from.sin_port == server.sin_port;
-            if (!fromServer) client = from;
-            Send({bytes.data(), static_cast<size_t>(got)}, fromServer ? client : server);
-        }
-    }
-
-private:
-    static sockaddr_in Loopback(uint16_t port) { return {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}}; }
-
-    void Send(std::string_view datagram, const sockaddr_in& to) const {
-        sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    }
-
-    int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-    sockaddr_in own = Loopback(0);
-    sockaddr_in server;
-    sockaddr_in client{};
-};
 
 TEST_P(Relay, AdmitsAUserOnlyWithItsOwnUnusedToken) {
     Peer& honest = Enter("A");

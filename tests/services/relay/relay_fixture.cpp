@@ -2,6 +2,9 @@
 
 #include <thread>
 
+#include <arpa/inet.h>
+#include <unistd.h>
+
 #include "platform/relay/placement_sync.h"
 #include "services/relay/embedded_link.h"
 #include "services/relay/enet_link.h"
@@ -30,7 +33,46 @@ void AddContent(World& world, Lines& diary) {
     world.Scenes().Define(ZONE_SCENE, {"Zone", 1, buildZone});
 }
 
+sockaddr_in Loopback(uint16_t port) {
+    return {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+}
+
 } // namespace
+
+Cable::Cable(uint16_t serverPort)
+    : socket(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0)), own(Loopback(0)), server(Loopback(serverPort)) {
+    socklen_t size = sizeof own;
+    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&own), size), 0);
+    getsockname(socket, reinterpret_cast<sockaddr*>(&own), &size);
+}
+
+Cable::~Cable() {
+    close(socket);
+}
+
+uint16_t Cable::Port() const {
+    return ntohs(own.sin_port);
+}
+
+void Cable::Inject(std::string_view datagram) const {
+    Send(datagram, server);
+}
+
+void Cable::Pump() {
+    std::array<char, 2048> bytes{};
+    sockaddr_in from{};
+    socklen_t size = sizeof from;
+    ssize_t got = 0;
+    while ((got = recvfrom(socket, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&from), &size)) > 0) {
+        const bool fromServer = from.sin_port == server.sin_port;
+        if (!fromServer) client = from;
+        Send({bytes.data(), static_cast<size_t>(got)}, fromServer ? client : server);
+    }
+}
+
+void Cable::Send(std::string_view datagram, const sockaddr_in& to) const {
+    sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+}
 
 std::string TestTokens::Issue(const std::string& name) {
     const std::lock_guard lock(mutex);
@@ -221,7 +263,8 @@ Intruder& Relay::Intrude(const std::string& name) {
 
 void Relay::Step() {
     clock.Advance(FRAME);
-    for (Peer& peer : peers) peer.world.RunFrame();
+    for (Peer& peer : peers)
+        if (!peer.stopped) peer.world.RunFrame();
     for (Intruder& intruder : intruders) intruder.Listen();
     if (eachStep) eachStep();
 }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 
 #include "platform/backend/relay_tokens.h"
 #include "platform/core/world.h"
@@ -94,6 +95,8 @@ struct Peer : Referable {
     RelayClient& relay;
     int answers = 0;
     std::vector<FriendPresence> friends;
+    /// Its process stands still: it runs no frames.
+    bool stopped = false;
 };
 
 /// A client that sends whatever it likes.
@@ -107,6 +110,27 @@ struct Intruder {
     int answers = 0;
     int streams = 0;
     std::optional<DisconnectCause> cause;
+};
+
+/// Carries one client's datagrams to a loopback port and back, but only while it is pumped.
+class Cable {
+public:
+    explicit Cable(uint16_t serverPort);
+    ~Cable();
+    Cable(const Cable&) = delete;
+    Cable& operator=(const Cable&) = delete;
+
+    uint16_t Port() const;
+    void Inject(std::string_view datagram) const;
+    void Pump();
+
+private:
+    void Send(std::string_view datagram, const sockaddr_in& to) const;
+
+    int socket;
+    sockaddr_in own;
+    sockaddr_in server;
+    sockaddr_in client{};
 };
 
 enum class Carrier { InProcess, Loopback };
