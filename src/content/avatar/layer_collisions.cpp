@@ -1,5 +1,6 @@
 #include "content/avatar/avatar.h"
 #include "content/people/people.h"
+#include "content/props/props.h"
 #include "platform/physics/physics.h"
 #include "zone/game/layers.h"
 
@@ -18,6 +19,14 @@ constexpr std::pair<std::string_view, std::string_view> PASSING_THROUGH[] = {
     {RAGDOLL_LAYER, Layers::PLAYER},
     {RAGDOLL_LAYER, Layers::DEFAULT},
     {RAGDOLL_LAYER, Layers::INTERACTABLE},
+    // What keeps survivors off a perch keeps nothing else off.
+    {WALKERS_ONLY_LAYER, Layers::DEFAULT},
+    {WALKERS_ONLY_LAYER, Layers::IGNORE_RAYCAST},
+    {WALKERS_ONLY_LAYER, Layers::SHOOTABLE},
+    {WALKERS_ONLY_LAYER, Layers::INTERACTABLE},
+    {WALKERS_ONLY_LAYER, Layers::WATER},
+    {WALKERS_ONLY_LAYER, RAGDOLL_LAYER},
+    {WALKERS_ONLY_LAYER, WALKERS_ONLY_LAYER},
 };
 
 } // namespace

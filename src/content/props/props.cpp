@@ -1,6 +1,7 @@
 #include "content/props/props.h"
 
 #include "content/nature/environment.h"
+#include "content/props/prop_design.h"
 #include "content/props/prop_look.h"
 #include "content/zone/placing.h"
 #include "platform/core/door.h"
@@ -16,6 +17,13 @@ namespace {
 constexpr float FAR_FROM = 60;
 /// By how much what the player aims at stands out of a container.
 constexpr float AIM_MARGIN = 0.04f;
+/// The infected come no nearer to a survivor who stands up on something than their ground runs, and stop short of that:
+/// from beside a top narrower than this they still land a blow. A top lower than a step is the ground they walk on.
+constexpr float NARROWEST_PERCH = 1;
+constexpr float LOWEST_PERCH = 0.35f;
+/// Above what it covers: more than a jump rises, from its top or from the top of anything as high beside it, and more
+/// than a step to its side, so that one who finds himself inside it is put out on the ground.
+constexpr float KEEP_OFF_HEIGHT = 2.5f;
 
 const PropDesign& DesignOf(Prop prop) {
     static const auto designs = [] {
@@ -43,6 +51,14 @@ Object& AddSolids(Object& parent, Prop prop, const PropLook& look, Vec3 position
     object.SetLayer(Layers::SHOOTABLE).SetTag(surface);
     for (const Bounds& solid : look.solids) object.Add<BoxCollider>(solid.Size(), solid.Center());
     if (look.solids.empty()) object.Add<MeshCollider>(look.shut);
+    // Not over what stands indoors, where it would reach into the storey above.
+    const Vec3 size = look.bounds.Size();
+    const bool outdoors = DesignOf(prop).range != seen::INDOORS;
+    if (outdoors && std::min(size.x, size.z) >= NARROWEST_PERCH && look.bounds.max.y >= LOWEST_PERCH) {
+        const Vec3 min{look.bounds.min.x, 0, look.bounds.min.z};
+        const Vec3 max{look.bounds.max.x, look.bounds.max.y + KEEP_OFF_HEIGHT, look.bounds.max.z};
+        object.AddChild("KeepOff").SetLayer(WALKERS_ONLY_LAYER).Add<BoxCollider>(max - min, (min + max) * 0.5f);
+    }
     return object;
 }
 

@@ -97,8 +97,14 @@ enum class Prop {
     FallenTrunk, ///< Along x.
 };
 
-/// Scenery, with its colliders on "Shootable" and their surface tag. Its meshes are static: call `BatchStaticMeshes`
-/// once the map stands. `heading` is in degrees clockwise from +z; any `variant` picks one of the prop's colours.
+/// Of what stops survivors on foot and nothing else: shots, the camera, bodies, what is thrown and the infected's
+/// ground pass through it.
+inline constexpr char WALKERS_ONLY_LAYER[] = "Walkers only";
+
+/// Scenery, with its colliders on "Shootable" and their surface tag. One that a survivor could stand on out of the
+/// infected's reach, such as a car's roof, has a block of `WALKERS_ONLY_LAYER` over it that no jump clears. Its meshes
+/// are static: call `BatchStaticMeshes` once the map stands. `heading` is in degrees clockwise from +z; any `variant`
+/// picks one of the prop's colours.
 Object& AddProp(Object& parent, Prop prop, Vec3 position, float heading = 0, int variant = 0);
 
 /// Whether it can be a container.
