@@ -69,12 +69,15 @@ public:
 
     /// This player's relay connections fall silent, and three seconds later both sides give them up.
     void CutRelay();
+    /// The process stands still: the party's time moves on without this player's frames, and what its relay
+    /// connections carry either way waits until the end.
+    void StandStill(double seconds);
 
 private:
     class RelayLink;
     class BackendLink;
 
-    void Step(const std::string& waitingFor = {});
+    void Step(const std::string& waitingFor = {}, bool runsFrame = true);
     void Take(PartyMessage message);
 
     int index;

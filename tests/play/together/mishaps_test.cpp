@@ -108,6 +108,37 @@ TEST(Mishaps, APeerThatLosesItsLineIsToldSoInTheShelterAndFreesItsContainer) {
     });
 }
 
+// A phone in a tunnel, or a process held by the system: a member first, then the master, each while an air drop
+// falls due.
+TEST(Mishaps, APlayerWhoStandsStillPlaysOnWithEverythingMadeOnce) {
+    constexpr int PLAYERS = 4;
+    constexpr double STILL_SECONDS = 8;
+    PlayTogether(PLAYERS, [](PartyPlayer& member) {
+        PartyMember me(member, PartyMember::Maps::Arena);
+        ASSERT_NO_FATAL_FAILURE(me.SetOffOnExpedition());
+        for (const bool isMaster : {false, true}) {
+            const std::vector<Json> masters = member.Gather("masters", Use<RelayClient>().IsMasterClient());
+            const auto master = static_cast<int>(std::ranges::find(masters, Json(true)) - masters.begin());
+            const int still = isMaster ? master : (master + 1) % PLAYERS;
+            GameEventManager::instance->RequestAirDrop(1);
+            if (me.Is(still))
+                member.StandStill(STILL_SECONDS);
+            else
+                me.RunFor(STILL_SECONDS);
+            me.Meet(isMaster ? "the master is back" : "the member is back");
+
+            EXPECT_FALSE(GlobalSettings::isShelter);
+            EXPECT_EQ(FindAll<AvatarSetup>().size(), size_t{PLAYERS});
+            me.ExpectAgreement("containers", ContainersHere());
+            me.ExpectAgreement("infected", InfectedHere());
+            const std::vector<Json> after = member.Gather("masters after", Use<RelayClient>().IsMasterClient());
+            EXPECT_EQ(std::ranges::count(after, Json(true)), 1);
+            EXPECT_EQ(after.at(static_cast<size_t>(master)).Text(), Json(!isMaster).Text());
+        }
+        member.Barrier("over");
+    });
+}
+
 void Forge(int victim) {
     const auto send = [](const Component& target, std::string_view call, const auto&... arguments) {
         target.GetObject().Get<NetworkView>()->Call(call, To::Others, arguments...);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <deque>
-#include <set>
+#include <map>
 
 #include "platform/core/random.h"
 #include "services/backend/backend_service.h"
@@ -32,6 +32,18 @@ private:
         int player = 0;
         PartyMessage message;
     };
+    struct Hold {
+        double since = 0;
+        double until = 0;
+    };
+    struct Held {
+        std::deque<Parcel>* way = nullptr;
+        int player = 0;
+        PartyMessage message;
+    };
+
+    /// Since the player was last heard from on that line.
+    double SilentSeconds(Line line) const;
 
     void Carry(std::deque<Parcel>& way, int player, PartyMessage message);
     std::optional<Parcel> TakeDue(std::deque<Parcel>& way) const;
@@ -44,7 +56,12 @@ private:
     std::deque<Parcel> toPlayers;
     /// The ends of cut connections.
     std::deque<Parcel> timeouts;
-    std::set<Line> cut;
+    /// With when they were cut.
+    std::map<Line, double> cut;
+    /// By player.
+    std::map<int, Hold> holds;
+    /// What waits for the end of a hold, in the order sent.
+    std::deque<Held> held;
     std::map<Line, services::RelayServer::ConnectionId> connections;
 
     TempFolder folder;

@@ -24,6 +24,8 @@ struct PartyMessage {
         /// From the relay, `number` is the cause.
         RelayClose,
         RelayCut,
+        /// `number` is the milliseconds for which the player's relay connections are held.
+        RelayHold,
         Backend
     };
 

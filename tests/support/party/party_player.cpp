@@ -138,7 +138,14 @@ void PartyPlayer::CutRelay() {
     pipe.Queue({Kind::RelayCut});
 }
 
-void PartyPlayer::Step(const std::string& waitingFor) {
+void PartyPlayer::StandStill(double seconds) {
+    constexpr double MS = 1000;
+    pipe.Queue({Kind::RelayHold, 0, static_cast<int>(std::lround(seconds * MS))});
+    const auto frames = std::lround(seconds / options.frameSeconds);
+    for (long i = 0; i < frames; ++i) Step("standing still", false);
+}
+
+void PartyPlayer::Step(const std::string& waitingFor, bool runsFrame) {
     pipe.Queue({.kind = Kind::Step, .text = waitingFor});
     pipe.Flush();
     while (true) {
@@ -148,7 +155,7 @@ void PartyPlayer::Step(const std::string& waitingFor) {
         Take(std::move(*message));
     }
     clock.Advance(options.frameSeconds);
-    if (frame) frame();
+    if (frame && runsFrame) frame();
 }
 
 void PartyPlayer::Take(PartyMessage message) {
