@@ -29,7 +29,7 @@ private:
     int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
 };
 
-void Put(std::string& bytes, uint32_t value, int size) {
+void Put(std::string& bytes, uint64_t value, int size) {
     for (int shift = (size - 1) * 8; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xff);
 }
 
