@@ -47,7 +47,8 @@ std::string ConnectionRequest(uint32_t connectId, uint32_t data = 0) {
     Put(bytes, 1392, 4);   // largest datagram
     Put(bytes, 32768, 4);  // window
     Put(bytes, 1, 4);      // channels
-    Put(bytes, 0, 4 * 2);  // no bandwidth limits
+    Put(bytes, 0, 4);      // no bandwidth limit coming in
+    Put(bytes, 0, 4);      // nor going out
     Put(bytes, 5000, 4);   // throttle interval
     Put(bytes, 2, 4);      // throttle acceleration
     Put(bytes, 2, 4);      // throttle deceleration
@@ -71,7 +72,8 @@ std::optional<double> SecondsToARoom(uint16_t port, TestTokens& tokens, const st
             if (!event) continue;
             ended = std::holds_alternative<DisconnectCause>(*event);
             if (ended) continue;
-            for (const RelayNotice& each : DecodeNotices(std::get<Packet>(*event).bytes).value())
+            const std::vector<RelayNotice> notices = DecodeNotices(std::get<Packet>(*event).bytes).value();
+            for (const RelayNotice& each : notices)
                 if (std::holds_alternative<notice::Joined>(each)) return clock.Now() - start;
         }
     }
