@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include "app/client/client.h"
+#include "app/client/game_log.h"
 #include "app/server/server.h"
 #include "platform/core/files.h"
 #include "platform/core/log_scope.h"
@@ -38,76 +39,6 @@ void UseServer(ClientDrivers& drivers, const PlayOptions& options) {
     drivers.backend = services::MakeHttpsBackendTransport(pieces[0], static_cast<uint16_t>(port), options.dataFolder);
     drivers.relay = services::MakeEnetRelayTransport(pieces[0], static_cast<uint16_t>(port));
 }
-
-/// The log of one run of the game, in its profile. The terminal shows only the warnings and errors.
-class GameLog {
-public:
-    explicit GameLog(const fs::path& path) : file(std::fopen(path.c_str(), "w")) {
-        if (!file) throw FatalError("cannot write {}", path.string());
-        terminal = Log::SetSink([this](Log::Severity severity, std::string_view line) {
-            Write(severity, line);
-            if (severity != Log::Severity::Info && terminal) terminal(severity, line);
-        });
-    }
-    GameLog(const GameLog&) = delete;
-    GameLog& operator=(const GameLog&) = delete;
-    ~GameLog() {
-        Log::SetSink(std::move(terminal));
-        std::fclose(file);
-    }
-
-    /// For the services that run inside the game: what they log for a server's keeper goes into the file alone.
-    Log::Sink ServicesSink() {
-        return [this](Log::Severity severity, std::string_view line) { Write(severity, line); };
-    }
-
-private:
-    // Under the log's own lock.
-    void Write(Log::Severity severity, std::string_view line) {
-        const char* prefix = severity == Log::Severity::Error     ? "error: "
-                             : severity == Log::Severity::Warning ? "warning: "
-                                                                  : "";
-        std::fputs(fmt::format("{}{}\n", prefix, line).c_str(), file);
-        // What led to a crash is kept.
-        std::fflush(file);
-    }
-
-    std::FILE* file;
-    Log::Sink terminal;
-};
-
-/// The embedded relay has no thread: it does its work inside these calls.
-class RelayLoggedApart final : public RelayTransport {
-public:
-    RelayLoggedApart(std::unique_ptr<RelayTransport> inner, Log::Sink serviceLog)
-        : transport(std::move(inner)), log(std::move(serviceLog)) {}
-
-    void Open() override {
-        const Log::ThreadSink apart(log);
-        transport->Open();
-    }
-    void Close() override {
-        const Log::ThreadSink apart(log);
-        transport->Close();
-    }
-    bool Send(const RelayRequest& request) override {
-        const Log::ThreadSink apart(log);
-        return transport->Send(request);
-    }
-    void Flush() override {
-        const Log::ThreadSink apart(log);
-        transport->Flush();
-    }
-    std::optional<RelayNotice> Receive() override {
-        const Log::ThreadSink apart(log);
-        return transport->Receive();
-    }
-    RelayTraffic Traffic() const override { return transport->Traffic(); }
-
-private:
-    std::unique_ptr<RelayTransport> transport;
-    Log::Sink log;
-};
 
 std::unique_ptr<services::BackendService> UseEmbedded(ClientDrivers& drivers, const PlayOptions& options,
                                                       const Log::Sink& serviceLog) {
