@@ -87,6 +87,15 @@ protected:
         cloud.GetObject().SetPosition(centre);
     }
 
+    /// How far above where it lands an air drop's crate is let go of.
+    static constexpr float DROP_HEIGHT = 100;
+
+    /// The container of an air drop placed now, its crate still at the top of its fall.
+    static Ref<DynamicContainer> PlaceAirDrop() {
+        Find<ItemLootManager>()->PlaceAirDrop();
+        return Find<DynamicContainer>();
+    }
+
     /// Stands on the ground at `from`, looking at `at`, for `settle` seconds: long enough for the view to steady, and
     /// short enough that the infected nearby are still on their way.
     void StandAndLook(Vec3 from, Vec3 at, double settle = 1.5) {
@@ -172,12 +181,10 @@ TEST_F(ZoneScreenshots, LootWindow) {
 
 TEST_F(ZoneScreenshots, AirDrop) {
     Go(Scene::Scene_Encounter_01);
-    Find<ItemLootManager>()->PlaceAirDrop();
-    const Ref<DynamicContainer> container = Find<DynamicContainer>();
+    const Ref<DynamicContainer> container = PlaceAirDrop();
     ASSERT_TRUE(container);
     const Ref<Object> crate = container->GetObject().Parent();
-    // It is let go of this far above where it lands.
-    const Vec3 landing = crate->Position() - UP * 100.0f;
+    const Vec3 landing = crate->Position() - UP * DROP_HEIGHT;
     const std::optional<Vec3> stand = FindViewpoint(landing + UP * 2.0f, 24);
     ASSERT_TRUE(stand);
     player.PlaceAt(*stand, HeadingTo(*stand, landing));
@@ -197,12 +204,11 @@ protected:
 
 TEST_F(SmallGermanScreenshots, LootWindowTaken) {
     Go(Scene::Scene_Encounter_01);
-    Find<ItemLootManager>()->PlaceAirDrop();
-    const Ref<DynamicContainer> container = Find<DynamicContainer>();
+    const Ref<DynamicContainer> container = PlaceAirDrop();
     ASSERT_TRUE(container);
     const Ref<Object> crate = container->GetObject().Parent();
-    // Once it has come down and lies still; it is let go of this far above where it lands.
-    const float landing = crate->Position().y - 100;
+    // Once it has come down and lies still.
+    const float landing = crate->Position().y - DROP_HEIGHT;
     Vec3 last = crate->Position();
     int stillFrames = 0;
     ASSERT_TRUE(SurviveUntil(
